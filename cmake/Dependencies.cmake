@@ -1,0 +1,12 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(CURL REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+set(VELLODRIM_SDL_LIBS PkgConfig::SDL2)
+
+# The two fonts come from the system's DejaVu package.
+find_file(VELLODRIM_FONT_DISPLAY DejaVuSans-Bold.ttf
+    PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/dejavu /usr/share/fonts REQUIRED)
+find_file(VELLODRIM_FONT_TEXT DejaVuSans.ttf
+    PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/dejavu /usr/share/fonts REQUIRED)
