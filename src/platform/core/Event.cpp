@@ -2,6 +2,44 @@
 
 namespace platform {
 
+namespace {
+std::uint64_t nextDispatchId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+// Keeps an event's dispatch depth right even when a listener throws.
+class DispatchDepth {
+  public:
+    DispatchDepth(int& depth, std::uint64_t& id) : depth_(depth) {
+        if (depth_++ == 0) {
+            id = nextDispatchId();
+        }
+    }
+    ~DispatchDepth() { --depth_; }
+    DispatchDepth(const DispatchDepth&) = delete;
+    DispatchDepth& operator=(const DispatchDepth&) = delete;
+
+  private:
+    int& depth_;
+};
+}  // namespace
+
+Event& Event::operator=(const Event& other) {
+    if (this != &other) {
+        type_ = other.type_;
+        bubbles_ = other.bubbles_;
+        cancelable_ = other.cancelable_;
+        propagationStopped_ = false;
+        defaultPrevented_ = false;
+        target_ = nullptr;
+        currentTarget_ = nullptr;
+        dispatchId_ = 0;
+        dispatchDepth_ = 0;
+    }
+    return *this;
+}
+
 Connection EventDispatcher::addEventListener(const std::string& type, EventListener listener) {
     auto& signal = listeners_[type];
     if (!signal) {
@@ -26,6 +64,7 @@ void EventDispatcher::notifyListeners(Event& event) {
 
 bool EventDispatcher::dispatchEvent(Event& event) {
     // An event object may be dispatched again (re-posted on the bus); it starts afresh each time.
+    DispatchDepth depth(event.dispatchDepth_, event.dispatchId_);
     event.target_ = this;
     event.propagationStopped_ = false;
     notifyListeners(event);

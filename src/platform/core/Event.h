@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,10 +14,14 @@ class EventDispatcher;
 // Base of every event. Events are handed to listeners by reference during a synchronous
 // dispatch; a listener that needs an event later copies what it needs.
 class Event {
-public:
+  public:
     explicit Event(std::string type, bool bubbles = false, bool cancelable = false)
         : type_(std::move(type)), bubbles_(bubbles), cancelable_(cancelable) {}
     virtual ~Event() = default;
+    // A copy is a new event: it has not been dispatched yet.
+    Event(const Event& other)
+        : type_(other.type_), bubbles_(other.bubbles_), cancelable_(other.cancelable_) {}
+    Event& operator=(const Event& other);
 
     const std::string& type() const { return type_; }
     bool bubbles() const { return bubbles_; }
@@ -34,13 +39,19 @@ public:
     }
     bool isDefaultPrevented() const { return defaultPrevented_; }
 
+    // Names the outermost dispatch this event object is in. An event that a listener passes on
+    // to another dispatcher (a layer forwarding to the bus) keeps it, so a listener reached on
+    // both roads can tell it is the same delivery; a later, separate dispatch of the same object
+    // gets a new one. 0 before the first dispatch.
+    std::uint64_t dispatchId() const { return dispatchId_; }
+
     // Downcast helper for listeners of a known event class; null when the event is another kind.
     template <class E>
     const E* as() const {
         return dynamic_cast<const E*>(this);
     }
 
-private:
+  private:
     friend class EventDispatcher;
     std::string type_;
     bool bubbles_;
@@ -49,6 +60,8 @@ private:
     bool defaultPrevented_ = false;
     EventDispatcher* target_ = nullptr;
     EventDispatcher* currentTarget_ = nullptr;
+    std::uint64_t dispatchId_ = 0;
+    int dispatchDepth_ = 0;
 };
 
 using EventListener = std::function<void(Event&)>;
@@ -56,7 +69,7 @@ using EventListener = std::function<void(Event&)>;
 // Listeners by event type. Dispatch is synchronous and depth first: a listener that dispatches
 // another event runs that event's listeners to the end before it goes on.
 class EventDispatcher {
-public:
+  public:
     EventDispatcher() = default;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
@@ -68,12 +81,12 @@ public:
     // Returns false when a listener prevented the default of a cancelable event.
     bool dispatchEvent(Event& event);
 
-protected:
+  protected:
     // The next dispatcher up the chain for bubbling events (a component's parent); none here.
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
     void notifyListeners(Event& event);
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<Signal<Event&>>, std::less<>> listeners_;
 };
 
