@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform::particles {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+}  // namespace platform::particles

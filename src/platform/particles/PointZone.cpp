@@ -1,0 +1,9 @@
+#include "platform/particles/PointZone.h"
+
+namespace platform::particles {
+
+Point PointZone::getLocation(Random&) const {
+    return point_;
+}
+
+}  // namespace platform::particles
