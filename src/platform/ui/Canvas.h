@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/Color.h"
+#include "platform/ui/Matrix.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/TextStyle.h"
+
+namespace platform::ui {
+
+// Where the component tree draws. The base class keeps the state stacks (transform, alpha,
+// clip); an implementation (the SDL renderer, the recording canvas of the tests) draws each
+// primitive with the current state:
+// - every coordinate given to a draw call is local: transform() maps it into design space;
+// - alpha() multiplies the alpha of colours and images;
+// - clip() is the axis-aligned rectangle in design space outside which nothing shows.
+// The render pass balances every push with a pop; the stacks keep their capacity, so a frame
+// allocates nothing once the deepest tree has been drawn.
+class Canvas {
+  public:
+    Canvas();
+    virtual ~Canvas() = default;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // Starts a frame: identity transform, alpha 1, the clip set to the viewport.
+    void begin(const Rect& viewport);
+
+    // The new transform is the current one followed by m (m applies to the coordinates first).
+    void pushTransform(const Matrix& m);
+    void popTransform();
+    void pushAlpha(float alpha);
+    void popAlpha();
+    // r is in local coordinates; the new clip is the current clip cut to r's design-space bounds.
+    void pushClip(const Rect& r);
+    void popClip();
+
+    const Matrix& transform() const { return transforms_.back(); }
+    float alpha() const { return alphas_.back(); }
+    const Rect& clip() const { return clips_.back(); }
+    // True when nothing drawn now could show (fully transparent or clipped away).
+    bool culled() const { return alphas_.back() <= 0 || clips_.back().empty(); }
+
+    virtual void fillRect(const Rect& r, Color color) = 0;
+    virtual void fillRoundRect(const Rect& r, float radius, Color color) = 0;
+    // An outline drawn inside r, `thickness` wide, with rounded corners when radius > 0.
+    virtual void strokeRect(const Rect& r, float radius, float thickness, Color color) = 0;
+    virtual void drawLine(Point from, Point to, float thickness, Color color) = 0;
+    // The picture of assetId stretched into r. A missing picture draws nothing.
+    virtual void drawImage(std::string_view assetId, const Rect& r) = 0;
+    // One line of text (no line breaks: labels break and align lines through TextMetrics), its
+    // line box's top-left corner at topLeft.
+    virtual void drawText(std::string_view text, Point topLeft, const TextStyle& style) = 0;
+
+  protected:
+    // Called after every change of clip(), so an implementation can apply it.
+    virtual void clipChanged() {}
+
+  private:
+    std::vector<Matrix> transforms_;
+    std::vector<float> alphas_;
+    std::vector<Rect> clips_;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,44 @@
+#include "platform/ui/Render.h"
+
+namespace platform::ui {
+
+namespace {
+void renderNode(Component& c, Canvas& canvas) {
+    if (!c.visible() || c.alpha() <= 0) {
+        return;
+    }
+    canvas.pushTransform(c.localMatrix());
+    canvas.pushAlpha(c.alpha());
+    c.draw(canvas);
+    if (c.numChildren() > 0) {
+        bool clip = c.clipContent();
+        if (clip) {
+            canvas.pushClip(c.bounds());
+        }
+        if (!canvas.culled()) {
+            for (const auto& child : c.children()) {
+                renderNode(*child, canvas);
+            }
+        }
+        if (clip) {
+            canvas.popClip();
+        }
+    }
+    canvas.popAlpha();
+    canvas.popTransform();
+}
+}  // namespace
+
+void render(Component& root, Canvas& canvas) {
+    root.validate();
+    renderNode(root, canvas);
+}
+
+void renderStage(Stage& stage, Canvas& canvas) {
+    stage.validate();
+    canvas.begin(Rect{0, 0, stage.width(), stage.height()});
+    renderNode(stage, canvas);
+    stage.markDrawn();
+}
+
+}  // namespace platform::ui

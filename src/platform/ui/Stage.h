@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/core/Signal.h"
+#include "platform/ui/Component.h"
+#include "platform/ui/KeyboardEvent.h"
+#include "platform/ui/TouchEvent.h"
+
+namespace platform::ui {
+
+// The root of the display tree in the 480 x 800 design space and the one door for input.
+// The runtime feeds it platform-neutral input in design coordinates; the stage finds the
+// component under each touch and dispatches bubbling touch events on it, synthesises a click
+// when a touch begins and ends on the same component, and hands keys to its key listeners.
+//
+// Its two children are fixed: content() holds the application, popUpLayer() lies above it.
+// Add the application's views to content().
+//
+// Drawing: needsRedraw() is true when anything on the stage changed since the last drawn
+// frame; renderStage() draws and clears it, so an idle screen is never drawn again.
+class Stage : public Component {
+  public:
+    static constexpr float DESIGN_WIDTH = 480;
+    static constexpr float DESIGN_HEIGHT = 800;
+    // Sent on the stage when the application comes to the foreground or goes to the background.
+    static constexpr const char* ACTIVATE = "activate";
+    static constexpr const char* DEACTIVATE = "deactivate";
+
+    explicit Stage(float width = DESIGN_WIDTH, float height = DESIGN_HEIGHT);
+    ~Stage() override;
+
+    Component& content() { return *content_; }
+    Component& popUpLayer() { return *popUpLayer_; }
+
+    // Touch input, positions in design space. The mouse is touch 0; a move of a touch that has
+    // not begun is a hover (a mouse with no button down) and only drives roll-over and roll-out.
+    void touchBegin(int touchId, float x, float y);
+    void touchMove(int touchId, float x, float y);
+    void touchEnd(int touchId, float x, float y);
+    // The touch left the application's window: it ends here without a click.
+    void touchRollOut(int touchId);
+    bool isTouchDown(int touchId) const;
+
+    // Keys: listeners run in the order they were added until one marks the event handled.
+    // Returns whether one did.
+    bool keyDown(int keyCode);
+    bool keyUp(int keyCode);
+    [[nodiscard]] Connection onKeyDown(std::function<void(KeyboardEvent&)> listener);
+    [[nodiscard]] Connection onKeyUp(std::function<void(KeyboardEvent&)> listener);
+
+    // Foreground and background: dispatch ACTIVATE or DEACTIVATE on the stage, once per change.
+    void activate();
+    void deactivate();
+    bool active() const { return active_; }
+
+    bool needsRedraw() const { return needsRedraw_; }
+    void requestRedraw() { needsRedraw_ = true; }
+    void markDrawn() { needsRedraw_ = false; }
+
+  private:
+    friend class Component;
+    struct Touch {
+        bool pressed = false;
+        Component* beginTarget = nullptr;
+        Component* overTarget = nullptr;
+    };
+    // A component that leaves the stage is no longer a touch target.
+    void forget(Component& component);
+    Component* targetAt(Point p);
+    void updateOver(int touchId, Touch& touch, Component* target, Point p);
+    void dispatchTouch(Component* target, const char* type, int touchId, Point p, bool pressed,
+                       bool bubbles = true);
+    bool dispatchKey(Signal<KeyboardEvent&>& listeners, const char* type, int keyCode);
+
+    std::shared_ptr<Component> content_;
+    std::shared_ptr<Component> popUpLayer_;
+    std::map<int, Touch> touches_;
+    Signal<KeyboardEvent&> keyDown_;
+    Signal<KeyboardEvent&> keyUp_;
+    bool active_ = true;
+    bool needsRedraw_ = true;
+};
+
+}  // namespace platform::ui
