@@ -7,7 +7,7 @@ namespace vellodrim {
 
 // The swap the player has picked on the board view.
 class ChoseMoveEvent : public platform::Event {
-public:
+  public:
     static constexpr const char* CHOSE_MOVE_EVENT = "choseMoveEvent";
 
     explicit ChoseMoveEvent(MoveItem moveItem, bool bubbles = true, bool cancelable = false)

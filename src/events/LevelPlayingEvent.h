@@ -9,7 +9,7 @@ namespace vellodrim {
 // What the board rules tell the battle screen: a run has burned, or a whole move is over.
 // The run's experience comes before the move's among the constructor's arguments.
 class LevelPlayingEvent : public platform::Event {
-public:
+  public:
     static constexpr const char* LEVEL_PLAYING_BURN_LINE = "levelPlayingBurnLine";
     static constexpr const char* LEVEL_PLAYING_CANCEL_MOVIE = "levelPlayingCancelMovie";
 

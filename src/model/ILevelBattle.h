@@ -10,7 +10,7 @@ class BurnLineProcessData;
 // after its wait, calls the record's completeFunction with the record (never from inside
 // this call).
 class ILevelBattle {
-public:
+  public:
     virtual ~ILevelBattle() = default;
     virtual void burnItems(const std::shared_ptr<BurnLineProcessData>& record) = 0;
 };

@@ -12,7 +12,7 @@ namespace vellodrim {
 // The board reduced to its kind ids, column by column. The board rules copy their cells into
 // one of these for the run search and the solver, which then touch plain integers only.
 class KindGrid {
-public:
+  public:
     static constexpr int EMPTY = std::numeric_limits<int>::min();
 
     struct Run {
@@ -29,7 +29,8 @@ public:
     };
 
     KindGrid() = default;
-    KindGrid(int columns, int rows) : columns_(columns), rows_(rows), kinds_(columns * rows, EMPTY) {}
+    KindGrid(int columns, int rows)
+        : columns_(columns), rows_(rows), kinds_(columns * rows, EMPTY) {}
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
@@ -49,7 +50,7 @@ public:
     // cells can hold one.
     std::optional<Swap> findMove() const;
 
-private:
+  private:
     bool lineThrough(int column, int row) const;
     bool swapMakesRunInPlace(int ca, int ra, int cb, int rb);
 

@@ -17,7 +17,7 @@ namespace {
 
 // Raised inside the deal when a cell has no kind left to try; the deal starts again.
 class SearchRandomItemFault : public std::runtime_error {
-public:
+  public:
     SearchRandomItemFault() : std::runtime_error("Search random item is fault") {}
 };
 
@@ -28,8 +28,8 @@ int kindOf(const CellItemData* cell) {
 
 std::string describe(const LevelData& level) {
     std::ostringstream out;
-    out << "level " << level.levelId() << " (" << level.columnCount() << " x "
-        << level.rowsCount() << ", " << level.itemTypes()->length() << " item kinds)";
+    out << "level " << level.levelId() << " (" << level.columnCount() << " x " << level.rowsCount()
+        << ", " << level.itemTypes()->length() << " item kinds)";
     return out.str();
 }
 
@@ -44,8 +44,12 @@ void LevelPlayingData::setRandom(std::shared_ptr<platform::Random> random) {
     random_ = random ? std::move(random) : platform::makeUnseededRandom();
 }
 
-int LevelPlayingData::columns() const { return levelData() ? levelData()->columnCount() : 0; }
-int LevelPlayingData::rows() const { return levelData() ? levelData()->rowsCount() : 0; }
+int LevelPlayingData::columns() const {
+    return levelData() ? levelData()->columnCount() : 0;
+}
+int LevelPlayingData::rows() const {
+    return levelData() ? levelData()->rowsCount() : 0;
+}
 
 void LevelPlayingData::cancelPending() {
     epoch_ = std::make_shared<Epoch>();
@@ -67,8 +71,8 @@ void LevelPlayingData::validateLevel(const LevelData& level) const {
         }
         if (!kind->action()) {
             throw std::invalid_argument("LevelPlayingData: item kind " +
-                                        std::to_string(kind->itemId()) + " of " +
-                                        describe(level) + " has no action");
+                                        std::to_string(kind->itemId()) + " of " + describe(level) +
+                                        " has no action");
         }
         ids.insert(kind->itemId());
     }
@@ -94,8 +98,8 @@ void LevelPlayingData::createNewItems(const std::shared_ptr<LevelData>& level) {
         }
     }
     throw std::runtime_error("LevelPlayingData: no board offering a swap could be dealt for " +
-                             describe(*levelData()) + " in " +
-                             std::to_string(MAX_DEAL_ATTEMPTS) + " attempts");
+                             describe(*levelData()) + " in " + std::to_string(MAX_DEAL_ATTEMPTS) +
+                             " attempts");
 }
 
 const std::shared_ptr<ItemType>& LevelPlayingData::getRandomItemType(std::vector<int>* tried) {
@@ -127,12 +131,10 @@ bool LevelPlayingData::createRandomItemForFirstCreation(const std::vector<CellPt
         const auto& kind = getRandomItemType(&tried);
         tried.push_back(kind->itemId());
         cell->setItemType(kind);
-        const bool vertical =
-            row >= 2 && check3Burn(cell, cells[(row - 1) * c + column].get(),
-                                   cells[(row - 2) * c + column].get());
-        const bool horizontal =
-            column >= 2 && check3Burn(cell, cells[row * c + column - 1].get(),
-                                      cells[row * c + column - 2].get());
+        const bool vertical = row >= 2 && check3Burn(cell, cells[(row - 1) * c + column].get(),
+                                                     cells[(row - 2) * c + column].get());
+        const bool horizontal = column >= 2 && check3Burn(cell, cells[row * c + column - 1].get(),
+                                                          cells[row * c + column - 2].get());
         if (!vertical && !horizontal) {
             return true;
         }
@@ -340,8 +342,7 @@ void LevelPlayingData::moveComplete(int runs, int experience) {
     gameArea->mainContainer().animateAllCellsMove(guarded([this] { fallAnimationComplete(); }));
 }
 
-void LevelPlayingData::burnLine(const std::vector<CellPtr>& run, int number,
-                                int experienceBefore) {
+void LevelPlayingData::burnLine(const std::vector<CellPtr>& run, int number, int experienceBefore) {
     auto record = std::make_shared<BurnLineProcessData>();
     record->action = run.front()->itemType()->action();
     const int length = static_cast<int>(run.size());
@@ -351,10 +352,8 @@ void LevelPlayingData::burnLine(const std::vector<CellPtr>& run, int number,
         cell->setItemType(nullptr);
         record->burnItemsIndexes.push_back(getItemIdByCoordinates(*cell->coordinates()));
     }
-    record->completeFunction =
-        guarded([this](const std::shared_ptr<BurnLineProcessData>& done) {
-            burnLineComplete(done);
-        });
+    record->completeFunction = guarded(
+        [this](const std::shared_ptr<BurnLineProcessData>& done) { burnLineComplete(done); });
     record->burnItems = run;
     record->burnItemsLength = length;
     record->burnLineCount = number;
@@ -436,8 +435,8 @@ void LevelPlayingData::simpleFill() {
         return;
     }
     throw std::runtime_error("LevelPlayingData: no refill offering a swap could be drawn for " +
-                             describe(*levelData()) + " in " +
-                             std::to_string(MAX_REFILL_ATTEMPTS) + " attempts");
+                             describe(*levelData()) + " in " + std::to_string(MAX_REFILL_ATTEMPTS) +
+                             " attempts");
 }
 
 void LevelPlayingData::fallAnimationComplete() {

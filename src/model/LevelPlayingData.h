@@ -12,8 +12,8 @@
 #include "model/entity/CellItemData.h"
 #include "model/entity/LevelData.h"
 #include "model/entity/MoveItem.h"
-#include "platform/core/ObservableCollection.h"
 #include "platform/core/Observable.h"
+#include "platform/core/ObservableCollection.h"
 #include "platform/core/Random.h"
 
 namespace vellodrim {
@@ -27,7 +27,7 @@ class IGameArea;
 // goes on when they call back. It tells of each burned run and of the end of each move with
 // LevelPlayingEvents dispatched on itself.
 class LevelPlayingData : public platform::Observable {
-public:
+  public:
     using CellPtr = std::shared_ptr<CellItemData>;
     // grid[column][row] over cells; the board's own cells or a trial copy of them.
     using Grid = std::vector<std::vector<CellPtr>>;
@@ -84,7 +84,7 @@ public:
     // A grid over the board's own cells.
     Grid getItemsInArray() const;
 
-private:
+  private:
     struct Epoch {};
     // Wraps a continuation so that it runs at most once, and only while the board it was made
     // for is current: a new deal, cancelPending or the end of this object make it stale.

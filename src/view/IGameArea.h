@@ -14,7 +14,7 @@ class LevelPlayingData;
 // The battle screen as the board rules and the turn cycle see it: the board view, the effect
 // layers, each other, and the screen as the source of their sound events.
 class IGameArea {
-public:
+  public:
     virtual ~IGameArea() = default;
 
     virtual IMainContainer& mainContainer() = 0;

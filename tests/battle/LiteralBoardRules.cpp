@@ -5,7 +5,9 @@
 namespace vellodrim::testing {
 
 namespace {
-bool match(int a, int b) { return a != KindGrid::EMPTY && b != KindGrid::EMPTY && a == b; }
+bool match(int a, int b) {
+    return a != KindGrid::EMPTY && b != KindGrid::EMPTY && a == b;
+}
 }  // namespace
 
 LiteralGrid literalGridOf(const KindGrid& grid) {
@@ -55,8 +57,8 @@ bool literalCheckBurnByMove(const MoveItem& move, LiteralGrid& trial) {
     auto& a = trial[move.coordinatesA.column][move.coordinatesA.row];
     auto& b = trial[move.coordinatesB.column][move.coordinatesB.row];
     std::swap(a, b);
-    const bool valid = a != KindGrid::EMPTY && b != KindGrid::EMPTY &&
-                       literalFindBurnItems(trial).has_value();
+    const bool valid =
+        a != KindGrid::EMPTY && b != KindGrid::EMPTY && literalFindBurnItems(trial).has_value();
     std::swap(a, b);
     return valid;
 }

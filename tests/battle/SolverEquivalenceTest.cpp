@@ -81,13 +81,11 @@ TEST(SolverEquivalence, FastSolverGivesTheLiteralAnswerOnSeededBoards) {
             ++withoutSwap;
             continue;
         }
-        ASSERT_EQ(Coordinates(move->column, move->row), literalMove->coordinatesA)
-            << "board " << i;
+        ASSERT_EQ(Coordinates(move->column, move->row), literalMove->coordinatesA) << "board " << i;
         const Coordinates b = move->vertical ? Coordinates(move->column, move->row + 1)
                                              : Coordinates(move->column + 1, move->row);
         ASSERT_EQ(b, literalMove->coordinatesB) << "board " << i;
-        ASSERT_EQ(grid.swapMakesRun(literalMove->coordinatesA, literalMove->coordinatesB),
-                  true);
+        ASSERT_EQ(grid.swapMakesRun(literalMove->coordinatesA, literalMove->coordinatesB), true);
     }
     // The sample must really hold both kinds of board.
     EXPECT_GT(atRest, BOARD_COUNT / 3);

@@ -13,7 +13,7 @@ namespace vellodrim {
 // One board cell. Cells never move: tiles move by changing the kinds the cells hold, and the
 // direction and counts say how the board view slides the new content in.
 class CellItemData : public platform::Observable {
-public:
+  public:
     CellItemData() = default;
 
     platform::Property<std::optional<Coordinates>> coordinates{this, "coordinates"};
@@ -30,7 +30,7 @@ public:
     // first moves the held kind into oldItemType.
     void setItemType(const std::shared_ptr<ItemType>& kind);
 
-private:
+  private:
     platform::Property<std::shared_ptr<ItemType>> itemType_{this, "itemType"};
 };
 

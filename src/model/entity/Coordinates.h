@@ -8,7 +8,7 @@ namespace vellodrim {
 // A board position: column 0 at the left, row 0 at the top. Off-board values are allowed
 // (a swipe beyond the edge); looking them up on a board finds no cell.
 class Coordinates {
-public:
+  public:
     Coordinates(int column, int row) : column(column), row(row) {}
 
     int column;

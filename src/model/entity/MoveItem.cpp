@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "model/entity/LevelData.h"
+
 namespace vellodrim {
 
 MoveItem::MoveItem(Coordinates a, Coordinates b, std::string directionA, std::string directionB)
@@ -28,9 +30,8 @@ std::string MoveItem::getDirection(const Coordinates& from, const Coordinates& t
     return {};
 }
 
-std::optional<MoveItem> MoveItem::createMoveByShift(const Coordinates& coordinates,
-                                                    int columnCount, int rowsCount,
-                                                    const std::string& shift) {
+std::optional<MoveItem> MoveItem::createMoveByShift(const Coordinates& coordinates, int columnCount,
+                                                    int rowsCount, const std::string& shift) {
     Coordinates b = coordinates;
     const char* directionA = nullptr;
     const char* directionB = nullptr;
@@ -57,6 +58,12 @@ std::optional<MoveItem> MoveItem::createMoveByShift(const Coordinates& coordinat
         return std::nullopt;
     }
     return MoveItem(coordinates, b, directionA, directionB);
+}
+
+std::optional<MoveItem> MoveItem::createMoveByShift(const Coordinates& coordinates,
+                                                    const LevelData& level,
+                                                    const std::string& shift) {
+    return createMoveByShift(coordinates, level.columnCount(), level.rowsCount(), shift);
 }
 
 bool MoveItem::validMove(const Coordinates& a, const Coordinates& b) {

@@ -11,7 +11,7 @@ class LevelData;
 
 // A swap of two cells, with the side from which each cell's new content slides in.
 class MoveItem {
-public:
+  public:
     static constexpr const char* SHIFT_TOP = "shift_top";
     static constexpr const char* SHIFT_RIGHT = "shift_right";
     static constexpr const char* SHIFT_BOTTOM = "shift_bottom";
@@ -41,7 +41,7 @@ public:
     // Orthogonal neighbours only.
     static bool validMove(const Coordinates& a, const Coordinates& b);
 
-private:
+  private:
     static std::string getDirection(const Coordinates& from, const Coordinates& to);
 };
 

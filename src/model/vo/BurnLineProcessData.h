@@ -12,7 +12,7 @@ namespace vellodrim {
 // One burned run on its way from the board rules through the battle and the board view and
 // back: the turn cycle calls completeFunction with this very record when the run is done.
 class BurnLineProcessData {
-public:
+  public:
     std::function<void(const std::shared_ptr<BurnLineProcessData>&)> completeFunction;
     // The start cell first, then the cells to its right or below it.
     std::vector<std::shared_ptr<CellItemData>> burnItems;

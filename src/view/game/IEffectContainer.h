@@ -6,7 +6,7 @@ namespace vellodrim {
 
 // The star bursts the battle's rules start on the particle layer over the board.
 class IEffectContainer {
-public:
+  public:
     virtual ~IEffectContainer() = default;
     // Red stars at the point, with their sound: a refused swap.
     virtual void errorClick(BoardPoint point) = 0;

@@ -6,7 +6,7 @@ namespace vellodrim {
 
 // Floating numbers over the board.
 class IEffectTextContainer {
-public:
+  public:
     virtual ~IEffectTextContainer() = default;
     // The value floats up from the rectangle's centre.
     virtual void showEffect(int value, BoardRect rect) = 0;

@@ -7,7 +7,7 @@ namespace vellodrim {
 
 // The action clips and numbers shown over one fighter.
 class IEffectUnitContainer {
-public:
+  public:
     virtual ~IEffectUnitContainer() = default;
     virtual void playAnimationEffect(const std::string& clip, int value, std::uint32_t colour) = 0;
 };

@@ -15,7 +15,7 @@ class BurnLineProcessData;
 // once, after its last animation has ended, never inside the call that started it. Only the
 // rules clear the lock.
 class IMainContainer {
-public:
+  public:
     using Callback = std::function<void()>;
     using BurnCallback = std::function<void(const std::shared_ptr<BurnLineProcessData>&)>;
 
