@@ -1,0 +1,106 @@
+#include "platform/sdl/AssetLocator.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <system_error>
+
+namespace platform::sdl {
+
+namespace fs = std::filesystem;
+
+AssetLocator::AssetLocator(fs::path root) : root_(std::move(root)) {}
+
+fs::path AssetLocator::defaultRoot() {
+    if (char* base = SDL_GetBasePath()) {
+        fs::path beside = fs::path(base) / "assets";
+        SDL_free(base);
+        std::error_code ec;
+        if (fs::is_directory(beside, ec)) {
+            return beside;
+        }
+    }
+    return VELLODRIM_ASSET_DIR;
+}
+
+bool AssetLocator::isValidId(std::string_view id) {
+    if (id.empty() || id.front() == '/' || id.back() == '/') {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= id.size()) {
+        const auto slash = id.find('/', start);
+        const auto part =
+            id.substr(start, slash == std::string_view::npos ? id.npos : slash - start);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        for (char c : part) {
+            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                            (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+            if (!ok) {
+                return false;
+            }
+        }
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::optional<fs::path> AssetLocator::withExtension(std::string_view id,
+                                                    std::initializer_list<const char*> exts) const {
+    if (!isValidId(id)) {
+        return std::nullopt;
+    }
+    std::error_code ec;
+    for (const char* ext : exts) {
+        fs::path p = root_ / (std::string(id) + ext);
+        if (fs::is_regular_file(p, ec)) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> AssetLocator::image(std::string_view id) const {
+    if (auto p = withExtension(id, {".svg", ".png"})) {
+        return p;
+    }
+    auto clip = clipFrames(id);
+    if (!clip.empty()) {
+        return clip.front();
+    }
+    return std::nullopt;
+}
+
+std::vector<fs::path> AssetLocator::clipFrames(std::string_view id) const {
+    std::vector<fs::path> out;
+    if (!isValidId(id)) {
+        return out;
+    }
+    const fs::path folder = root_ / std::string(id);
+    std::error_code ec;
+    for (int i = 0; i < 1000; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "%02d", i);
+        fs::path svg = folder / (std::string(name) + ".svg");
+        fs::path png = folder / (std::string(name) + ".png");
+        if (fs::is_regular_file(svg, ec)) {
+            out.push_back(svg);
+        } else if (fs::is_regular_file(png, ec)) {
+            out.push_back(png);
+        } else {
+            break;  // frames are numbered without gaps
+        }
+    }
+    return out;
+}
+
+std::optional<fs::path> AssetLocator::sound(std::string_view id) const {
+    return withExtension(id, {".wav"});
+}
+
+}  // namespace platform::sdl

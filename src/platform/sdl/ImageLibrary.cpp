@@ -1,0 +1,62 @@
+#include "platform/sdl/ImageLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace platform::sdl {
+
+namespace {
+std::optional<std::string> readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+}  // namespace
+
+ImageLibrary::ImageLibrary(AssetLocator assets) : assets_(std::move(assets)) {}
+
+const ImageLibrary::Picture* ImageLibrary::picture(std::string_view id) {
+    if (auto it = pictures_.find(id); it != pictures_.end()) {
+        return it->second.get();
+    }
+    std::unique_ptr<Picture> pic;
+    if (auto path = assets_.image(id)) {
+        if (auto bytes = readFile(*path)) {
+            pic = std::make_unique<Picture>();
+            pic->svg = path->extension() == ".svg";
+            pic->bytes = std::move(*bytes);
+            // The natural size needs one decode at the document's own size.
+            SDL_RWops* rw =
+                SDL_RWFromConstMem(pic->bytes.data(), static_cast<int>(pic->bytes.size()));
+            SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+            if (s) {
+                pic->natural = {static_cast<double>(s->w), static_cast<double>(s->h)};
+                SDL_FreeSurface(s);
+            } else {
+                pic.reset();  // damaged: the same as missing
+            }
+        }
+    }
+    if (!pic) {
+        missing_.emplace(id);
+    }
+    const Picture* raw = pic.get();
+    pictures_.emplace(std::string(id), std::move(pic));
+    return raw;
+}
+
+int ImageLibrary::clipFrameCount(std::string_view id) {
+    if (auto it = clipFrames_.find(id); it != clipFrames_.end()) {
+        return it->second;
+    }
+    const int n = static_cast<int>(assets_.clipFrames(id).size());
+    clipFrames_.emplace(std::string(id), n);
+    return n;
+}
+
+}  // namespace platform::sdl

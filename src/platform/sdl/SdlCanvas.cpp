@@ -1,0 +1,273 @@
+#include "platform/sdl/SdlCanvas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform::sdl {
+
+namespace {
+constexpr int CORNER_SEGMENTS = 8;
+
+std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+float lengthOf(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
+}  // namespace
+
+struct SdlCanvas::Geometry {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
+    : renderer_(renderer),
+      textures_(textures),
+      texts_(texts),
+      geometry_(std::make_unique<Geometry>()) {}
+
+SdlCanvas::~SdlCanvas() = default;
+
+FontLibrary::Face SdlCanvas::faceOf(const ui::TextStyle& style) {
+    return style.face == ui::FontFace::Display || style.bold ? FontLibrary::Face::DISPLAY
+                                                             : FontLibrary::Face::TEXT;
+}
+
+void SdlCanvas::beginFrame(const Letterbox& letterbox) {
+    letterbox_ = letterbox;
+    const auto& vp = letterbox.viewport();
+    const float s = static_cast<float>(letterbox.scale());
+    base_ = ui::Matrix{s, 0, 0, s, static_cast<float>(vp.x), static_cast<float>(vp.y)};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    begin(ui::Rect{0, 0, static_cast<float>(Letterbox::DESIGN_WIDTH),
+                   static_cast<float>(Letterbox::DESIGN_HEIGHT)});
+}
+
+ui::Matrix SdlCanvas::pixelMatrix() const {
+    return base_ * transform();
+}
+
+void SdlCanvas::clipChanged() {
+    const ui::Rect c = base_.apply(clip());
+    const int left = static_cast<int>(std::floor(c.x + 0.5f));
+    const int top = static_cast<int>(std::floor(c.y + 0.5f));
+    const int right = static_cast<int>(std::floor(c.right() + 0.5f));
+    const int bottom = static_cast<int>(std::floor(c.bottom() + 0.5f));
+    SDL_Rect r{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlCanvas::fillRect(const ui::Rect& r, ui::Color color) {
+    const std::uint8_t a = toByte(alpha() * color.a / 255.0f);
+    if (culled() || a == 0 || r.empty()) {
+        return;
+    }
+    const ui::Matrix m = pixelMatrix();
+    if (m.isAxisAligned()) {
+        const ui::Rect p = m.apply(r);
+        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, a);
+        const SDL_FRect fr{p.x, p.y, p.width, p.height};
+        SDL_RenderFillRectF(renderer_, &fr);
+        return;
+    }
+    points_ = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+    fillPolygon(points_, color);
+}
+
+void SdlCanvas::roundedOutline(const ui::Rect& r, float radius, std::vector<ui::Point>& out) const {
+    out.clear();
+    radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) / 2);
+    const ui::Point centres[4] = {{r.right() - radius, r.y + radius},
+                                  {r.right() - radius, r.bottom() - radius},
+                                  {r.x + radius, r.bottom() - radius},
+                                  {r.x + radius, r.y + radius}};
+    // Clockwise from the top-right corner, a quarter circle per corner.
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int i = 0; i <= CORNER_SEGMENTS; ++i) {
+            const float angle =
+                (static_cast<float>(corner) - 1.0f + static_cast<float>(i) / CORNER_SEGMENTS) *
+                std::numbers::pi_v<float> / 2;
+            out.push_back({centres[corner].x + radius * std::cos(angle),
+                           centres[corner].y + radius * std::sin(angle)});
+        }
+    }
+}
+
+void SdlCanvas::fillRoundRect(const ui::Rect& r, float radius, ui::Color color) {
+    if (radius <= 0) {
+        fillRect(r, color);
+        return;
+    }
+    if (culled() || r.empty()) {
+        return;
+    }
+    roundedOutline(r, radius, points_);
+    fillPolygon(points_, color);
+}
+
+void SdlCanvas::fillPolygon(const std::vector<ui::Point>& localPoints, ui::Color color) {
+    const std::uint8_t a = toByte(alpha() * color.a / 255.0f);
+    if (a == 0 || localPoints.size() < 3) {
+        return;
+    }
+    const ui::Matrix m = pixelMatrix();
+    geometry_->vertices.clear();
+    geometry_->indices.clear();
+    const SDL_Color c{color.r, color.g, color.b, a};
+    for (const auto& p : localPoints) {
+        const ui::Point q = m.apply(p);
+        geometry_->vertices.push_back(SDL_Vertex{{q.x, q.y}, c, {0, 0}});
+    }
+    // A fan: every shape drawn this way is convex.
+    for (int i = 1; i + 1 < static_cast<int>(localPoints.size()); ++i) {
+        geometry_->indices.insert(geometry_->indices.end(), {0, i, i + 1});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, geometry_->vertices.data(),
+                       static_cast<int>(geometry_->vertices.size()), geometry_->indices.data(),
+                       static_cast<int>(geometry_->indices.size()));
+}
+
+void SdlCanvas::strokeRect(const ui::Rect& r, float radius, float thickness, ui::Color color) {
+    if (culled() || r.empty() || thickness <= 0) {
+        return;
+    }
+    thickness = std::min(thickness, std::min(r.width, r.height) / 2);
+    if (radius <= 0) {
+        fillRect({r.x, r.y, r.width, thickness}, color);
+        fillRect({r.x, r.bottom() - thickness, r.width, thickness}, color);
+        fillRect({r.x, r.y + thickness, thickness, r.height - 2 * thickness}, color);
+        fillRect({r.right() - thickness, r.y + thickness, thickness, r.height - 2 * thickness},
+                 color);
+        return;
+    }
+    const std::uint8_t a = toByte(alpha() * color.a / 255.0f);
+    if (a == 0) {
+        return;
+    }
+    roundedOutline(r, radius, points_);
+    roundedOutline(
+        {r.x + thickness, r.y + thickness, r.width - 2 * thickness, r.height - 2 * thickness},
+        std::max(0.0f, radius - thickness), inner_);
+    const ui::Matrix m = pixelMatrix();
+    const SDL_Color c{color.r, color.g, color.b, a};
+    geometry_->vertices.clear();
+    geometry_->indices.clear();
+    const int n = static_cast<int>(points_.size());
+    for (int i = 0; i < n; ++i) {
+        const ui::Point o = m.apply(points_[i]);
+        const ui::Point in = m.apply(inner_[i]);
+        geometry_->vertices.push_back(SDL_Vertex{{o.x, o.y}, c, {0, 0}});
+        geometry_->vertices.push_back(SDL_Vertex{{in.x, in.y}, c, {0, 0}});
+    }
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        geometry_->indices.insert(geometry_->indices.end(),
+                                  {2 * i, 2 * i + 1, 2 * j, 2 * j, 2 * i + 1, 2 * j + 1});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, geometry_->vertices.data(),
+                       static_cast<int>(geometry_->vertices.size()), geometry_->indices.data(),
+                       static_cast<int>(geometry_->indices.size()));
+}
+
+void SdlCanvas::drawLine(ui::Point from, ui::Point to, float thickness, ui::Color color) {
+    if (culled() || thickness <= 0) {
+        return;
+    }
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    const float len = lengthOf(dx, dy);
+    if (len == 0) {
+        return;
+    }
+    const float nx = -dy / len * thickness / 2;
+    const float ny = dx / len * thickness / 2;
+    points_ = {{from.x + nx, from.y + ny},
+               {to.x + nx, to.y + ny},
+               {to.x - nx, to.y - ny},
+               {from.x - nx, from.y - ny}};
+    fillPolygon(points_, color);
+}
+
+void SdlCanvas::drawQuad(SDL_Texture* texture, const ui::Rect& local, std::uint8_t alpha) {
+    const ui::Matrix m = pixelMatrix();
+    SDL_SetTextureAlphaMod(texture, alpha);
+    if (m.isAxisAligned() && m.a > 0 && m.d > 0) {
+        const ui::Rect p = m.apply(local);
+        const SDL_FRect dst{p.x, p.y, p.width, p.height};
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        return;
+    }
+    // Rotated or mirrored: two textured triangles carry any affine transform.
+    Uint8 cr = 255, cg = 255, cb = 255;
+    SDL_GetTextureColorMod(texture, &cr, &cg, &cb);
+    const SDL_Color c{cr, cg, cb, alpha};
+    const ui::Point corners[4] = {{local.x, local.y},
+                                  {local.right(), local.y},
+                                  {local.right(), local.bottom()},
+                                  {local.x, local.bottom()}};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    geometry_->vertices.clear();
+    for (int i = 0; i < 4; ++i) {
+        const ui::Point q = m.apply(corners[i]);
+        geometry_->vertices.push_back(SDL_Vertex{{q.x, q.y}, c, uv[i]});
+    }
+    static constexpr int QUAD[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, geometry_->vertices.data(), 4, QUAD, 6);
+}
+
+void SdlCanvas::drawImage(std::string_view assetId, const ui::Rect& r) {
+    const std::uint8_t a = toByte(alpha());
+    if (culled() || a == 0 || r.empty()) {
+        return;
+    }
+    const ui::Matrix m = pixelMatrix();
+    const double pw = r.width * lengthOf(m.a, m.b);
+    const double ph = r.height * lengthOf(m.c, m.d);
+    SDL_Texture* tex = textures_.texture(assetId, pw, ph);
+    if (!tex) {
+        return;
+    }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    drawQuad(tex, r, a);
+}
+
+void SdlCanvas::drawText(std::string_view text, ui::Point topLeft, const ui::TextStyle& style) {
+    const std::uint8_t a = toByte(alpha() * style.color.a / 255.0f);
+    if (culled() || a == 0 || text.empty() || style.size <= 0) {
+        return;
+    }
+    const ui::Matrix m = pixelMatrix();
+    const float pixelsPerUnit = lengthOf(m.c, m.d);
+    const int pixelSize = static_cast<int>(std::lround(style.size * pixelsPerUnit));
+    if (pixelSize < 1) {
+        return;
+    }
+    const TextCache::Rendered line = texts_.line(faceOf(style), pixelSize, text);
+    if (!line.texture) {
+        return;
+    }
+    SDL_SetTextureColorMod(line.texture, style.color.r, style.color.g, style.color.b);
+    if (m.isAxisAligned() && m.a > 0 && m.d > 0) {
+        // Whole pixels: glyphs copied one to one stay sharp.
+        const ui::Point p = m.apply(topLeft);
+        SDL_SetTextureAlphaMod(line.texture, a);
+        const SDL_Rect dst{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
+                           line.width, line.height};
+        SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
+        return;
+    }
+    // The raster is exact in pixels; in local units it spans its pixels over the scale.
+    const float unitsPerPixel = 1.0f / pixelsPerUnit;
+    drawQuad(line.texture,
+             {topLeft.x, topLeft.y, line.width * unitsPerPixel, line.height * unitsPerPixel}, a);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,217 @@
+#include "platform/sdl/SdlRuntime.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "BuildSettings.h"
+#include "platform/core/Scheduler.h"
+#include "platform/sdl/DisplayInfo.h"
+#include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/LoopClock.h"
+#include "platform/sdl/SystemLanguage.h"
+#include "platform/ui/Stage.h"
+
+namespace platform::sdl {
+
+namespace {
+// A longer gap between two turns of the loop (the machine slept) advances the game by this.
+constexpr double MAX_CLOCK_STEP_MS = 160;
+// Room left around the window for the desktop's panels and the window's frame.
+constexpr int SCREEN_MARGIN = 80;
+
+std::filesystem::path assetRootOf(const RuntimeOptions& o) {
+    return o.assetRoot.empty() ? AssetLocator::defaultRoot() : o.assetRoot;
+}
+
+double realNowMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool envFlag(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
+[[noreturn]] void fail(const char* what) {
+    throw std::runtime_error(std::string("SdlRuntime: ") + what + ": " + SDL_GetError());
+}
+}  // namespace
+
+SdlRuntime::SdlRuntime(RuntimeOptions options)
+    : options_(std::move(options)),
+      images_(AssetLocator(assetRootOf(options_))),
+      textMetrics_(fonts_),
+      assetMetrics_(images_),
+      textMetricsInstall_(textMetrics_),
+      assetMetricsInstall_(assetMetrics_) {
+    if (envFlag("VELLODRIM_EXIT_AFTER_FIRST_FRAME")) {
+        options_.exitAfterFirstFrame = true;
+    }
+    // The Android back key arrives as a key instead of closing the activity; real mouse events
+    // stay mouse events (touch 0) and fingers stay fingers.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        fail("cannot start video");
+    }
+    sdlStarted_ = true;
+
+    // 480 x 800 points, made smaller (same proportions) on a screen that is not that tall.
+    int width = static_cast<int>(Letterbox::DESIGN_WIDTH);
+    int height = static_cast<int>(Letterbox::DESIGN_HEIGHT);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 2 * SCREEN_MARGIN &&
+        usable.h - SCREEN_MARGIN < height) {
+        const double s = static_cast<double>(usable.h - SCREEN_MARGIN) / height;
+        width = static_cast<int>(width * s);
+        height = static_cast<int>(height * s);
+    }
+    const std::string title =
+        options_.title.empty() ? build_settings::APPLICATION_NAME : options_.title;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        SDL_Quit();
+        fail("cannot open the window");
+    }
+    SDL_SetWindowMinimumSize(window_, static_cast<int>(Letterbox::DESIGN_WIDTH / 4),
+                             static_cast<int>(Letterbox::DESIGN_HEIGHT / 4));
+    Uint32 flags = options_.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (options_.vsync) {
+        flags |= SDL_RENDERER_PRESENTVSYNC;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!renderer_) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+        fail("cannot create a renderer");
+    }
+    stageRenderer_ = std::make_unique<StageRenderer>(renderer_, images_, fonts_);
+    audio_ = std::make_unique<SdlAudio>(images_.assets());
+
+    // A post from a worker thread ends the loop's sleep.
+    wakeEvent_ = SDL_RegisterEvents(1);
+    if (wakeEvent_ != static_cast<std::uint32_t>(-1)) {
+        const std::uint32_t type = wakeEvent_;
+        queue_.setWakeHandler([type] {
+            SDL_Event e{};
+            e.type = type;
+            SDL_PushEvent(&e);
+        });
+    }
+    updateLetterbox();
+}
+
+SdlRuntime::~SdlRuntime() {
+    queue_.setWakeHandler(nullptr);
+    audio_.reset();
+    stageRenderer_.reset();
+    if (renderer_) {
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+    if (sdlStarted_) {
+        SDL_Quit();
+    }
+}
+
+double SdlRuntime::screenDpi() const {
+    return DisplayInfo::dpi(window_);
+}
+
+std::string SdlRuntime::languageCode() {
+    return SystemLanguage::fromEnvironment();
+}
+
+void SdlRuntime::updateLetterbox() {
+    int pw = 0;
+    int ph = 0;
+    int ww = 0;
+    int wh = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    letterbox_ = Letterbox(pw, ph, ww, wh);
+}
+
+bool SdlRuntime::windowShowing() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+void SdlRuntime::run(ui::Stage& stage) {
+    quitting_ = false;
+    InputTranslator input(stage);
+    updateLetterbox();
+    input.setLetterbox(letterbox_);
+    stage.requestRedraw();
+
+    Scheduler& scheduler = Scheduler::current();
+    LoopClock clock(MAX_CLOCK_STEP_MS);
+    clock.start(realNowMs(), scheduler.now());
+
+    auto handle = [&](const SDL_Event& e) {
+        switch (input.translate(e)) {
+            case InputTranslator::Outcome::QUIT:
+            case InputTranslator::Outcome::BACK_UNHANDLED:  // a phone's default for BACK
+                quitting_ = true;
+                break;
+            case InputTranslator::Outcome::RESIZED:
+                updateLetterbox();
+                input.setLetterbox(letterbox_);
+                stage.requestRedraw();
+                break;
+            case InputTranslator::Outcome::TEXTURES_LOST:
+                stageRenderer_->dropTextures();
+                stage.requestRedraw();
+                break;
+            case InputTranslator::Outcome::REDRAW:
+                stage.requestRedraw();
+                break;
+            case InputTranslator::Outcome::NONE:
+                break;
+        }
+    };
+
+    while (!quitting_) {
+        // Sleep until input arrives or the game clock has something to run; a pending redraw
+        // does not wait.
+        const bool drawNow = stage.needsRedraw() && windowShowing();
+        const double delay = drawNow ? 0 : clock.realDelayUntil(scheduler.nextDeadline());
+        const int timeoutMs = static_cast<int>(std::ceil(std::min(delay, 1000.0)));
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, timeoutMs)) {
+            handle(e);
+            while (!quitting_ && SDL_PollEvent(&e)) {
+                handle(e);
+            }
+        }
+        if (quitting_) {
+            break;
+        }
+        queue_.drain();
+        scheduler.advanceTo(clock.advance(realNowMs()));
+        if (stage.needsRedraw() && windowShowing()) {
+            stageRenderer_->draw(stage, letterbox_);
+            SDL_RenderPresent(renderer_);
+            ++framesDrawn_;
+            if (options_.exitAfterFirstFrame) {
+                quitting_ = true;
+            }
+        }
+    }
+}
+
+}  // namespace platform::sdl

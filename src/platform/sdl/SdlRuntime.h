@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/MainThreadQueue.h"
+#include "platform/sdl/AssetLocator.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/ImageLibrary.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SdlAssetMetrics.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlTextMetrics.h"
+#include "platform/sdl/StageRenderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform::ui {
+class Stage;
+}
+
+namespace platform::sdl {
+
+struct RuntimeOptions {
+    std::string title;  // empty: the application's name
+    bool vsync = true;
+    bool softwareRenderer = false;
+    // Ends run() right after the first frame is presented (the start-up benchmark). The
+    // environment variable VELLODRIM_EXIT_AFTER_FIRST_FRAME=1 turns it on too.
+    bool exitAfterFirstFrame = false;
+    std::filesystem::path assetRoot;  // empty: AssetLocator::defaultRoot()
+};
+
+// The application's SDL runtime: the window (480 x 800 design space, resizable, letterboxed,
+// sharp at high DPI), the pictures, fonts and sounds, and the loop that runs a stage. While it
+// exists its font and picture metrics are the toolkit's current ones and its queue is the way
+// back from worker threads.
+//
+// The loop: wait for input or the game clock's next deadline (so an idle screen sleeps), hand
+// the input to the stage, run what worker threads posted, advance Scheduler::current() to the
+// real clock, and draw when the stage asks for it.
+class SdlRuntime {
+  public:
+    // Throws std::runtime_error when SDL cannot open a window.
+    explicit SdlRuntime(RuntimeOptions options = {});
+    ~SdlRuntime();
+    SdlRuntime(const SdlRuntime&) = delete;
+    SdlRuntime& operator=(const SdlRuntime&) = delete;
+
+    // Runs the stage until quit() or the window is closed.
+    void run(ui::Stage& stage);
+    // Ends run() after the current turn of the loop (the application's exit).
+    void quit() { quitting_ = true; }
+
+    // The screen's dots per inch (DisplayInfo::DEFAULT_DPI when the system does not say).
+    double screenDpi() const;
+    // The system's language code ("en", "ru", "zh-CN").
+    static std::string languageCode();
+
+    MainThreadQueue& mainThreadQueue() { return queue_; }
+    services::IAudio& audio() { return *audio_; }
+    ImageLibrary& images() { return images_; }
+    FontLibrary& fonts() { return fonts_; }
+    const Letterbox& letterbox() const { return letterbox_; }
+    long framesDrawn() const { return framesDrawn_; }
+
+  private:
+    void updateLetterbox();
+    bool windowShowing() const;
+
+    RuntimeOptions options_;
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    ImageLibrary images_;
+    FontLibrary fonts_;
+    SdlTextMetrics textMetrics_;
+    SdlAssetMetrics assetMetrics_;
+    ui::TextMetrics::ScopedInstall textMetricsInstall_;
+    ui::AssetMetrics::ScopedInstall assetMetricsInstall_;
+    std::unique_ptr<StageRenderer> stageRenderer_;
+    std::unique_ptr<SdlAudio> audio_;
+    MainThreadQueue queue_;
+    std::uint32_t wakeEvent_ = 0;
+    Letterbox letterbox_;
+    bool quitting_ = false;
+    long framesDrawn_ = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,77 @@
+#include "platform/sdl/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace platform::sdl {
+
+struct TextCache::Entry {
+    Rendered rendered;
+    std::size_t bytes = 0;
+    std::uint64_t lastUse = 0;
+    ~Entry() {
+        if (rendered.texture) {
+            SDL_DestroyTexture(rendered.texture);
+        }
+    }
+};
+
+TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t budgetBytes)
+    : renderer_(renderer), fonts_(fonts), budget_(budgetBytes) {}
+
+TextCache::~TextCache() = default;
+
+void TextCache::clear() {
+    entries_.clear();
+    bytes_ = 0;
+}
+
+TextCache::Rendered TextCache::line(FontLibrary::Face face, int pixelSize, std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    Key key{face, pixelSize, std::string(text)};
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second->lastUse = ++useClock_;
+        return it->second->rendered;
+    }
+    TTF_Font* font = fonts_.font(face, pixelSize);
+    if (!font) {
+        return {};
+    }
+    SDL_Surface* s =
+        TTF_RenderUTF8_Blended(font, std::get<2>(key).c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) {
+        return {};
+    }
+    Rendered rendered{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+    SDL_FreeSurface(s);
+    if (!rendered.texture) {
+        return {};
+    }
+    SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(rendered.texture, SDL_ScaleModeLinear);
+    const std::size_t bytes = static_cast<std::size_t>(rendered.width) * rendered.height * 4;
+    evictOver(budget_ > bytes ? budget_ - bytes : 0, MAX_ENTRIES - 1);
+    auto entry = std::make_unique<Entry>();
+    entry->rendered = rendered;
+    entry->bytes = bytes;
+    entry->lastUse = ++useClock_;
+    bytes_ += bytes;
+    entries_.emplace(std::move(key), std::move(entry));
+    return rendered;
+}
+
+void TextCache::evictOver(std::size_t budget, std::size_t entries) {
+    while ((bytes_ > budget || entries_.size() > entries) && !entries_.empty()) {
+        auto oldest = std::min_element(entries_.begin(), entries_.end(), [](auto& a, auto& b) {
+            return a.second->lastUse < b.second->lastUse;
+        });
+        bytes_ -= oldest->second->bytes;
+        entries_.erase(oldest);
+    }
+}
+
+}  // namespace platform::sdl

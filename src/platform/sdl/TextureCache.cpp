@@ -1,0 +1,101 @@
+#include "platform/sdl/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::sdl {
+
+namespace {
+constexpr int STEPS_PER_OCTAVE = 8;
+constexpr double MAX_RASTER_SIDE = 4096;
+}  // namespace
+
+struct TextureCache::Raster {
+    SDL_Texture* texture = nullptr;
+    std::size_t bytes = 0;
+    std::uint64_t lastUse = 0;
+    ~Raster() {
+        if (texture) {
+            SDL_DestroyTexture(texture);
+        }
+    }
+};
+
+TextureCache::TextureCache(SDL_Renderer* renderer, ImageLibrary& images, std::size_t budgetBytes)
+    : renderer_(renderer), images_(images), budget_(budgetBytes) {}
+
+TextureCache::~TextureCache() = default;
+
+void TextureCache::clear() {
+    rasters_.clear();
+    bytes_ = 0;
+}
+
+SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, double pixelHeight) {
+    if (!(pixelWidth > 0) || !(pixelHeight > 0)) {
+        return nullptr;
+    }
+    const ImageLibrary::Picture* pic = images_.picture(id);
+    if (!pic) {
+        return nullptr;
+    }
+    int step = 0;
+    int width = 0;
+    int height = 0;
+    const auto& n = pic->natural;
+    if (pic->svg && n.width > 0 && n.height > 0) {
+        // Cover the drawn size in both directions, then round the scale up to its step.
+        const double maxScale = MAX_RASTER_SIDE / std::max(n.width, n.height);
+        const double scale =
+            std::min(std::max(pixelWidth / n.width, pixelHeight / n.height), maxScale);
+        step = static_cast<int>(std::ceil(std::log2(scale) * STEPS_PER_OCTAVE - 1e-9));
+        const double s = std::min(std::pow(2.0, double(step) / STEPS_PER_OCTAVE), maxScale);
+        width = std::max(1, static_cast<int>(std::ceil(n.width * s)));
+        height = std::max(1, static_cast<int>(std::ceil(n.height * s)));
+    }
+    auto key = std::make_pair(std::string(id), step);
+    if (auto it = rasters_.find(key); it != rasters_.end()) {
+        it->second->lastUse = ++useClock_;
+        return it->second->texture;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(pic->bytes.data(), static_cast<int>(pic->bytes.size()));
+    SDL_Surface* surface = nullptr;
+    if (rw) {
+        surface = pic->svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+        SDL_RWclose(rw);
+    }
+    if (!surface) {
+        return nullptr;
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+    const std::size_t bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
+    SDL_FreeSurface(surface);
+    if (!tex) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    evictOver(budget_ > bytes ? budget_ - bytes : 0);
+    auto raster = std::make_unique<Raster>();
+    raster->texture = tex;
+    raster->bytes = bytes;
+    raster->lastUse = ++useClock_;
+    bytes_ += bytes;
+    rasters_.emplace(std::move(key), std::move(raster));
+    return tex;
+}
+
+void TextureCache::evictOver(std::size_t budget) {
+    while (bytes_ > budget && !rasters_.empty()) {
+        auto oldest = std::min_element(rasters_.begin(), rasters_.end(), [](auto& a, auto& b) {
+            return a.second->lastUse < b.second->lastUse;
+        });
+        bytes_ -= oldest->second->bytes;
+        rasters_.erase(oldest);
+    }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "AssetFolder.h"
+#include "platform/sdl/HeadlessRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Component.h"
+#include "platform/ui/Stage.h"
+
+using namespace platform;
+using platform::sdl::HeadlessRenderer;
+using platform::ui::Color;
+
+namespace {
+// A component that draws whatever the test tells it to.
+class Painter : public ui::Component {
+  public:
+    explicit Painter(std::function<void(ui::Canvas&)> paint) : paint_(std::move(paint)) {}
+    void draw(ui::Canvas& canvas) override { paint_(canvas); }
+
+  private:
+    std::function<void(ui::Canvas&)> paint_;
+};
+
+std::filesystem::path outputFolder() {
+    const char* dir = std::getenv("VELLODRIM_TEST_OUTPUT");
+    std::filesystem::path p = dir ? dir : std::filesystem::temp_directory_path();
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+bool near(Color c, Color expected, int tolerance = 8) {
+    return std::abs(c.r - expected.r) <= tolerance && std::abs(c.g - expected.g) <= tolerance &&
+           std::abs(c.b - expected.b) <= tolerance;
+}
+
+::testing::AssertionResult colourIs(Color c, Color expected, int tolerance = 8) {
+    if (near(c, expected, tolerance)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "got rgb(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "), expected rgb("
+           << int(expected.r) << "," << int(expected.g) << "," << int(expected.b) << ")";
+}
+
+const Color BACKGROUND = Color::rgb(0x203040);
+const Color RED = Color::rgb(0xff0000);
+const Color BLUE = Color::rgb(0x0000ff);
+const Color BLACK = Color::rgb(0x000000);
+const Color WHITE = Color::rgb(0xffffff);
+
+class HeadlessRendererTest : public ::testing::Test {
+  protected:
+    HeadlessRendererTest() {
+        assets.writeSvg("images/red.svg", 40, 40, "#ff0000");
+        assets.writeSvg("clips/blink/00.svg", 10, 10, "#ff0000");
+        assets.writeSvg("clips/blink/01.svg", 10, 10, "#0000ff");
+    }
+    void paint(std::function<void(ui::Canvas&)> fn) {
+        stage.content().addChild(std::make_shared<Painter>(std::move(fn)));
+    }
+    void background() {
+        paint([](ui::Canvas& c) { c.fillRect({0, 0, 480, 800}, BACKGROUND); });
+    }
+
+    AssetFolder assets;
+    ui::Stage stage;
+};
+}  // namespace
+
+TEST_F(HeadlessRendererTest, DrawsFillsPicturesAndTextIntoAPngFile) {
+    HeadlessRenderer renderer(480, 800, assets.root());
+    background();
+    paint([](ui::Canvas& c) {
+        c.fillRect({10, 10, 100, 50}, BLUE);
+        c.drawImage("images/red", {200, 100, 80, 80});
+        ui::TextStyle style;
+        style.size = 40;
+        style.color = WHITE;
+        style.face = ui::FontFace::Display;
+        c.drawText("MMMM", {20, 300}, style);
+    });
+    const auto file = outputFolder() / "headless-fill-image-text.png";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(renderer.renderToPng(stage, file));
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+
+    EXPECT_TRUE(colourIs(renderer.designPixel(60, 35), BLUE));
+    EXPECT_TRUE(colourIs(renderer.designPixel(240, 140), RED));
+    EXPECT_TRUE(colourIs(renderer.designPixel(195, 140), BACKGROUND));
+    EXPECT_TRUE(colourIs(renderer.designPixel(400, 700), BACKGROUND));
+    // Some of the text's pixels are white, and it lies where it was put.
+    int white = 0;
+    for (int x = 20; x < 200; ++x) {
+        for (int y = 300; y < 350; ++y) {
+            white += near(renderer.designPixel(x, y), WHITE, 40) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 200);
+    EXPECT_FALSE(renderer.stageRenderer().textures().rasterCount() == 0);
+    EXPECT_FALSE(stage.needsRedraw());
+}
+
+TEST_F(HeadlessRendererTest, AMissingPictureDrawsNothingAndIsNamedForTheChecks) {
+    HeadlessRenderer renderer(480, 800, assets.root());
+    background();
+    paint([](ui::Canvas& c) {
+        c.drawImage("images/not_there", {0, 0, 480, 800});
+        c.drawImage("../outside", {0, 0, 480, 800});
+        c.drawImage("images/red", {0, 0, 20, 20});
+    });
+    renderer.render(stage);
+    renderer.render(stage);  // asking again costs nothing and changes nothing
+    EXPECT_TRUE(colourIs(renderer.designPixel(240, 400), BACKGROUND));
+    EXPECT_TRUE(colourIs(renderer.designPixel(10, 10), RED));
+    EXPECT_EQ(renderer.images().missing().count("images/not_there"), 1u);
+    EXPECT_EQ(renderer.images().missing().count("../outside"), 1u);
+    EXPECT_EQ(renderer.images().missing().size(), 2u);
+}
+
+TEST_F(HeadlessRendererTest, LetterboxesIntoAWideTargetWithBlackBars) {
+    HeadlessRenderer renderer(1000, 800, assets.root());
+    background();
+    renderer.render(stage);
+    EXPECT_TRUE(colourIs(renderer.pixel(100, 400), BLACK));
+    EXPECT_TRUE(colourIs(renderer.pixel(900, 400), BLACK));
+    EXPECT_TRUE(colourIs(renderer.pixel(500, 400), BACKGROUND));
+    EXPECT_TRUE(colourIs(renderer.pixel(261, 1), BACKGROUND));
+    EXPECT_TRUE(colourIs(renderer.pixel(258, 1), BLACK));
+}
+
+TEST_F(HeadlessRendererTest, TransformsAlphaAndClipsApply) {
+    HeadlessRenderer renderer(480, 800, assets.root());
+    background();
+    paint([](ui::Canvas& c) {
+        // Rotated a quarter turn about (300, 300): the 100 x 20 bar becomes 20 x 100.
+        c.pushTransform(ui::Matrix::translation(300, 300) * ui::Matrix::rotation(90));
+        c.drawImage("images/red", {0, -10, 100, 20});
+        c.popTransform();
+        // Half transparent white over the background.
+        c.pushAlpha(0.5f);
+        c.fillRect({0, 600, 100, 100}, WHITE);
+        c.popAlpha();
+        // Clipped to its left half.
+        c.pushClip({300, 600, 50, 100});
+        c.fillRect({300, 600, 100, 100}, BLUE);
+        c.popClip();
+        // Scaled twice by the transform: a 10 x 10 fill covers 20 x 20.
+        c.pushTransform(ui::Matrix::translation(100, 100) * ui::Matrix::scaling(2, 2));
+        c.fillRect({0, 0, 10, 10}, BLUE);
+        c.popTransform();
+    });
+    renderer.render(stage);
+    EXPECT_TRUE(colourIs(renderer.designPixel(300, 350), RED));
+    EXPECT_TRUE(colourIs(renderer.designPixel(350, 300), BACKGROUND));
+    const Color half{static_cast<uint8_t>((0x20 + 255) / 2), static_cast<uint8_t>((0x30 + 255) / 2),
+                     static_cast<uint8_t>((0x40 + 255) / 2), 255};
+    EXPECT_TRUE(colourIs(renderer.designPixel(50, 650), half));
+    EXPECT_TRUE(colourIs(renderer.designPixel(325, 650), BLUE));
+    EXPECT_TRUE(colourIs(renderer.designPixel(375, 650), BACKGROUND));
+    EXPECT_TRUE(colourIs(renderer.designPixel(118, 118), BLUE));
+    EXPECT_TRUE(colourIs(renderer.designPixel(122, 122), BACKGROUND));
+}
+
+TEST_F(HeadlessRendererTest, ClipFramesAreDrawnByTheirOwnIds) {
+    HeadlessRenderer renderer(480, 800, assets.root());
+    background();
+    paint([](ui::Canvas& c) {
+        c.drawImage(ui::AssetMetrics::clipFrameId("clips/blink", 0), {0, 0, 50, 50});
+        c.drawImage(ui::AssetMetrics::clipFrameId("clips/blink", 1), {100, 0, 50, 50});
+    });
+    renderer.render(stage);
+    EXPECT_TRUE(colourIs(renderer.designPixel(25, 25), RED));
+    EXPECT_TRUE(colourIs(renderer.designPixel(125, 25), BLUE));
+    EXPECT_EQ(renderer.assetMetrics().clipFrameCount("clips/blink"), 2);
+    EXPECT_EQ(renderer.assetMetrics().imageSize("images/red"), (ui::AssetMetrics::Size{40, 40}));
+    EXPECT_EQ(renderer.assetMetrics().imageSize("images/none"), (ui::AssetMetrics::Size{0, 0}));
+}
+
+TEST_F(HeadlessRendererTest, SvgIsRasterisedAtThePixelSizeAndGrowingReusesFewRasters) {
+    HeadlessRenderer renderer(960, 1600, assets.root());  // two pixels per design unit
+    float size = 40;
+    paint([&size](ui::Canvas& c) { c.drawImage("images/red", {0, 0, size, size}); });
+    auto& textures = renderer.stageRenderer().textures();
+    renderer.render(stage);
+    // 40 design units at scale 2 need a raster of at least 80 x 80 pixels, and not much more.
+    EXPECT_GE(textures.bytesInUse(), 80u * 80u * 4u);
+    EXPECT_LE(textures.bytesInUse(), 90u * 90u * 4u);
+    // A picture growing smoothly from 40 to 80 units (an effect) makes about one raster per
+    // ninth of an octave, not one per frame.
+    for (int frame = 0; frame <= 40; ++frame) {
+        size = 40.0f + static_cast<float>(frame);
+        renderer.render(stage);
+    }
+    EXPECT_LE(textures.rasterCount(), 10u);
+}

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/core/Scheduler.h"
+#include "platform/sdl/SdlRuntime.h"
+#include "platform/ui/Stage.h"
+#include "platform/ui/TextMetrics.h"
+
+using namespace platform;
+using platform::sdl::RuntimeOptions;
+using platform::sdl::SdlRuntime;
+
+TEST(SdlRuntime, OpensAWindowDrawsTheFirstFrameAndCanStopThere) {
+    Scheduler scheduler;
+    Scheduler::ScopedInstall install(scheduler);
+    RuntimeOptions options;
+    options.exitAfterFirstFrame = true;
+    SdlRuntime runtime(options);
+    EXPECT_NE(&ui::TextMetrics::current(), nullptr);
+    EXPECT_GT(runtime.screenDpi(), 0);
+    EXPECT_EQ(runtime.letterbox().scale() > 0, true);
+    ui::Stage stage;
+    runtime.run(stage);
+    EXPECT_EQ(runtime.framesDrawn(), 1);
+    EXPECT_FALSE(stage.needsRedraw());
+}
+
+TEST(SdlRuntime, AWorkerThreadsPostRunsOnTheLoopAndCanEndIt) {
+    Scheduler scheduler;
+    Scheduler::ScopedInstall install(scheduler);
+    SdlRuntime runtime;
+    ui::Stage stage;
+    std::thread::id ranOn;
+    std::thread worker([&] {
+        runtime.mainThreadQueue().post([&] {
+            ranOn = std::this_thread::get_id();
+            runtime.quit();
+        });
+    });
+    runtime.run(stage);
+    worker.join();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(SdlRuntime, InstallsItsMetricsOnlyWhileItExists) {
+    ui::TextMetrics& before = ui::TextMetrics::current();
+    {
+        SdlRuntime runtime;
+        EXPECT_NE(&ui::TextMetrics::current(), &before);
+    }
+    EXPECT_EQ(&ui::TextMetrics::current(), &before);
+}
