@@ -337,9 +337,20 @@ Matrix Component::localMatrix() const {
 Matrix Component::globalMatrix() const {
     Matrix m = localMatrix();
     for (const Component* p = parent_; p; p = p->parent_) {
+        if (p->contentOffset_.x != 0 || p->contentOffset_.y != 0) {
+            m = Matrix::translation(-p->contentOffset_.x, -p->contentOffset_.y) * m;
+        }
         m = p->localMatrix() * m;
     }
     return m;
+}
+
+void Component::setContentOffset(Point offset) {
+    if (offset == contentOffset_) {
+        return;
+    }
+    contentOffset_ = offset;
+    invalidate();
 }
 
 bool Component::hitsPoint(Point p) const {
@@ -355,7 +366,7 @@ bool Component::hitsPoint(Point p) const {
     }
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         const Component& child = **it;
-        if (child.hitsPoint(child.localMatrix().inverse().apply(p))) {
+        if (child.hitsPoint(child.localMatrix().inverse().apply(p + contentOffset_))) {
             return true;
         }
     }
@@ -375,7 +386,7 @@ Component* Component::hitTest(Point p) {
     }
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         Component& child = **it;
-        if (auto* hit = child.hitTest(child.localMatrix().inverse().apply(p))) {
+        if (auto* hit = child.hitTest(child.localMatrix().inverse().apply(p + contentOffset_))) {
             return hit;
         }
     }

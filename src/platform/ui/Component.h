@@ -156,6 +156,8 @@ class Component : public Observable, public std::enable_shared_from_this<Compone
     // Coordinates.
     Matrix localMatrix() const;   // own space -> parent's space
     Matrix globalMatrix() const;  // own space -> the root's (stage's) space
+    // Where the children's parent space starts in this component's space (see scrolling).
+    Point contentOffset() const { return contentOffset_; }
     Point localToGlobal(Point p) const { return globalMatrix().apply(p); }
     Point globalToLocal(Point p) const { return globalMatrix().inverse().apply(p); }
     // The deepest component that takes a touch at p (in this component's space), or null.
@@ -184,6 +186,8 @@ class Component : public Observable, public std::enable_shared_from_this<Compone
     virtual void layoutChildren(float width, float height);
     // Called after the children changed (added, removed, moved).
     virtual void childrenChanged() {}
+    // Shifts all children by -offset (scrolling) without laying them out again.
+    void setContentOffset(Point offset);
 
   private:
     friend class Stage;
@@ -199,6 +203,7 @@ class Component : public Observable, public std::enable_shared_from_this<Compone
 
     float x_ = 0;
     float y_ = 0;
+    Point contentOffset_{};
     float explicitWidth_ = NAN;
     float explicitHeight_ = NAN;
     float percentWidth_ = NAN;

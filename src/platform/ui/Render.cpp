@@ -15,10 +15,18 @@ void renderNode(Component& c, Canvas& canvas) {
         if (clip) {
             canvas.pushClip(c.bounds());
         }
+        Point offset = c.contentOffset();
+        bool shifted = offset.x != 0 || offset.y != 0;
+        if (shifted) {
+            canvas.pushTransform(Matrix::translation(-offset.x, -offset.y));
+        }
         if (!canvas.culled()) {
             for (const auto& child : c.children()) {
                 renderNode(*child, canvas);
             }
+        }
+        if (shifted) {
+            canvas.popTransform();
         }
         if (clip) {
             canvas.popClip();
