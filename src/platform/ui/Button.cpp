@@ -1,0 +1,111 @@
+#include "platform/ui/Button.h"
+
+#include "platform/ui/Stage.h"
+#include "platform/ui/TouchEvent.h"
+
+namespace platform::ui {
+
+Button::Button(std::string initialLabel) {
+    label.set(std::move(initialLabel));
+    setMouseChildren(false);
+    connections_ += addEventListener(TouchEvent::ROLL_OVER, [this](Event&) {
+        over_ = true;
+        updateSkinState();
+    });
+    connections_ += addEventListener(TouchEvent::ROLL_OUT, [this](Event&) {
+        over_ = false;
+        updateSkinState();
+    });
+    connections_ += addEventListener(TouchEvent::TOUCH_BEGIN, [this](Event& e) {
+        if (e.target() != this || pressed_ || !stage()) {
+            return;
+        }
+        pressed_ = true;
+        int id = e.as<TouchEvent>()->touchId();
+        // The touch may end anywhere: every touch event bubbles up to the stage.
+        auto released = [this, id](Event& end) {
+            if (end.as<TouchEvent>()->touchId() == id) {
+                release();
+            }
+        };
+        releaseConnections_ += stage()->addEventListener(TouchEvent::TOUCH_END, released);
+        releaseConnections_ += stage()->addEventListener(TouchEvent::TOUCH_ROLL_OUT, released);
+        updateSkinState();
+    });
+    connections_ += addEventListener(REMOVED_FROM_STAGE, [this](Event&) {
+        over_ = false;
+        release();
+    });
+    connections_ += label.onChange([this](const std::string&, const std::string& now) {
+        if (skin_) {
+            skin_->setHostLabel(now);
+            skin_->invalidateSize();
+        }
+    });
+    connections_ += icon.onChange([this](const std::string&, const std::string& now) {
+        if (skin_) {
+            skin_->setHostIcon(now);
+            skin_->invalidateSize();
+        }
+    });
+    connections_ += enabled.onChange([this](bool, bool now) {
+        setMouseEnabled(now);
+        if (!now) {
+            release();
+        }
+        updateSkinState();
+    });
+}
+
+void Button::setSkin(std::shared_ptr<Skin> skin) {
+    if (skin_) {
+        removeChild(*skin_);
+    }
+    skin_ = std::move(skin);
+    if (skin_) {
+        addChildAt(skin_, 0);
+        skin_->setHostLabel(label());
+        skin_->setHostIcon(icon());
+        updateSkinState();
+    }
+}
+
+void Button::release() {
+    releaseConnections_.clear();
+    pressed_ = false;
+    updateSkinState();
+}
+
+std::string Button::skinStateName() const {
+    if (!enabled()) {
+        return "disabled";
+    }
+    if (pressed_) {
+        return over_ ? "down" : "over";
+    }
+    return over_ ? "over" : "up";
+}
+
+void Button::updateSkinState() {
+    if (skin_) {
+        skin_->setSkinState(skinStateName());
+    }
+}
+
+void Button::measure(float& width, float& height) {
+    if (skin_) {
+        width = skin_->measuredWidth();
+        height = skin_->measuredHeight();
+    } else {
+        Component::measure(width, height);
+    }
+}
+
+void Button::layoutChildren(float width, float height) {
+    if (skin_) {
+        skin_->move(0, 0);
+        skin_->setLayoutSize(width, height);
+    }
+}
+
+}  // namespace platform::ui
