@@ -92,11 +92,18 @@ class EventMap {
     // The route of this type; declaring the same type again adds to its actions.
     Route& on(const std::string& type);
 
-    // Injection: each T made through the cache gets the shared S in its `field`.
+    // Injection: each T made through the cache gets the shared S in its `field`. A service
+    // that only the application can make (an interface) is assigned when it has been
+    // provided; the field stays empty otherwise.
     template <class T, class S, class Field>
     void assignShared(Field T::*field) {
-        injections_ += cache_.addInjection<T>(
-            [this, field](T& target, ConnectionSet&) { target.*field = cache_.get<S>(); });
+        injections_ += cache_.addInjection<T>([this, field](T& target, ConnectionSet&) {
+            if constexpr (std::is_abstract_v<S>) {
+                target.*field = cache_.find<S>();
+            } else {
+                target.*field = cache_.get<S>();
+            }
+        });
     }
 
     // Injection: each T made through the cache gets the value of `source` of the shared S in

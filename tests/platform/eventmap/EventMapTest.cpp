@@ -32,8 +32,15 @@ class Model : public Observable {
     std::string name = "the model";
 };
 
+class Speaker {
+  public:
+    virtual ~Speaker() = default;
+    virtual std::string say() const = 0;
+};
+
 class FirstManager {
   public:
+    std::shared_ptr<Speaker> speaker;
     FirstManager() { note("FirstManager created"); }
     std::shared_ptr<Model> mainModel;
     int volume = -1;
@@ -64,6 +71,7 @@ class TestMap : public EventMap {
         on("count").call(&FirstManager::withCount);
         on("start").once().call(&SecondManager::gamma);
         assignShared<FirstManager, Model>(&FirstManager::mainModel);
+        assignShared<FirstManager, Speaker>(&FirstManager::speaker);
         bindShared<FirstManager, Model>(&FirstManager::volume, &Model::volume);
         bindShared<SecondManager, Model>(&SecondManager::volume, &Model::volume);
     }
@@ -237,6 +245,19 @@ TEST_F(EventMapTest, InjectsIntoObjectsMadeOutsideTheCache) {
     model->volume = 9;
     EXPECT_EQ(outside.volume, 9);
     EXPECT_EQ(cache.find<FirstManager>(), nullptr);  // not taken into the cache
+}
+
+TEST_F(EventMapTest, AServiceIsAssignedWhenProvidedAndLeftEmptyOtherwise) {
+    struct Loud : Speaker {
+        std::string say() const override { return "hello"; }
+    };
+    post("alpha");
+    EXPECT_EQ(cache.find<FirstManager>()->speaker, nullptr);
+    cache.clear();
+    cache.provide<Speaker>(std::make_shared<Loud>());
+    post("alpha");
+    ASSERT_NE(cache.find<FirstManager>()->speaker, nullptr);
+    EXPECT_EQ(cache.find<FirstManager>()->speaker->say(), "hello");
 }
 
 TEST(InstanceCache, ProvidedInstancesAreSharedAndClassesWithoutOneRefuse) {
