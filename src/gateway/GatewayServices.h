@@ -8,6 +8,8 @@
 #include "BuildSettings.h"
 #include "gateway/adNetwork/AdMobNetwork.h"
 #include "platform/core/Random.h"
+#include "platform/services/DesktopServices.h"
+#include "platform/services/HouseAdPlugin.h"
 #include "platform/services/IAnalytics.h"
 #include "platform/services/IHttpClient.h"
 #include "platform/services/ISharePlugin.h"
@@ -33,6 +35,12 @@ struct GatewayServices {
     std::string remoteAdDataUrl = build_settings::REMOTE_AD_CONFIG_URL;
     std::chrono::milliseconds remoteAdDataTimeout =
         platform::services::HttpRequest::DEFAULT_TIMEOUT;
+
+    // The gateway over the desktop's services; the house advertisement plug-in is the one
+    // instance the advertising networks share.
+    static GatewayServices desktop(const platform::services::DesktopServices& services);
+    // The art the house advertisements are drawn from.
+    static platform::services::HouseAdPlugin::Art houseAdArt();
 };
 
 }  // namespace vellodrim
