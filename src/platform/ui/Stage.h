@@ -6,6 +6,7 @@
 #include "platform/core/Signal.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/KeyboardEvent.h"
+#include "platform/ui/PopUpManager.h"
 #include "platform/ui/TouchEvent.h"
 
 namespace platform::ui {
@@ -33,6 +34,7 @@ class Stage : public Component {
 
     Component& content() { return *content_; }
     Component& popUpLayer() { return *popUpLayer_; }
+    PopUpManager& popUpManager() { return popUpManager_; }
 
     // Touch input, positions in design space. The mouse is touch 0; a move of a touch that has
     // not begun is a hover (a mouse with no button down) and only drives roll-over and roll-out.
@@ -76,6 +78,7 @@ class Stage : public Component {
 
     std::shared_ptr<Component> content_;
     std::shared_ptr<Component> popUpLayer_;
+    PopUpManager popUpManager_{*this};
     std::map<int, Touch> touches_;
     Signal<KeyboardEvent&> keyDown_;
     Signal<KeyboardEvent&> keyUp_;
