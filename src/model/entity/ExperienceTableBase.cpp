@@ -1,0 +1,83 @@
+#include "model/entity/ExperienceTableBase.h"
+
+#include <limits>
+
+#include "gateway/ANEGatewayClass.h"
+
+namespace vellodrim {
+
+namespace {
+int saturate(std::int64_t v) {
+    if (v > std::numeric_limits<int>::max()) {
+        return std::numeric_limits<int>::max();
+    }
+    if (v < std::numeric_limits<int>::min()) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(v);
+}
+}  // namespace
+
+std::int64_t ExperienceTableBase::cumulative(int level) const {
+    std::int64_t sum = 0;
+    for (const auto& row : *levels_) {
+        if (row && row->level() <= level) {
+            sum += row->experience();
+        }
+    }
+    return sum;
+}
+
+int ExperienceTableBase::getLevelExperienceIncludingPrevious(int level) const {
+    return saturate(cumulative(level));
+}
+
+std::shared_ptr<ExperienceTableItem> ExperienceTableBase::getLevel(int level) const {
+    for (const auto& row : *levels_) {
+        if (row && row->level() == level) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+double ExperienceTableBase::levelProgress(const Personage& personage) const {
+    const std::int64_t earned =
+        static_cast<std::int64_t>(personage.experience()) - cumulative(personage.level());
+    const auto next = personage.level() < std::numeric_limits<int>::max()
+                          ? getLevel(personage.level() + 1)
+                          : nullptr;
+    if (!next) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return static_cast<double>(earned) / static_cast<double>(next->experience());
+}
+
+bool ExperienceTableBase::doLevelUp(Personage& personage) const {
+    if (personage.level() == std::numeric_limits<int>::max()) {
+        return false;
+    }
+    const int nextLevel = personage.level() + 1;
+    if (cumulative(nextLevel) > personage.experience()) {
+        return false;
+    }
+    const auto row = getLevel(nextLevel);
+    if (!row) {
+        return false;
+    }
+    personage.level = row->level();
+    personage.freePoints =
+        saturate(static_cast<std::int64_t>(personage.freePoints()) + row->point());
+    ANEGatewayClass::gatewayClass().track(row->level(), "LevelUp", "LevelUp");
+    return true;
+}
+
+bool ExperienceTableBase::checkLevelUp(Personage& personage) const {
+    bool gained = false;
+    while (doLevelUp(personage)) {
+        gained = true;
+    }
+    return gained;
+}
+
+}  // namespace vellodrim

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "model/entity/ExperienceTable.h"
+#include "support/RecordingGateway.h"
+
+using namespace vellodrim;
+using testsupport::RecordingGateway;
+
+namespace {
+
+ExperienceRowList rows(std::vector<std::array<int, 3>> values) {
+    auto list = std::make_shared<std::vector<std::shared_ptr<ExperienceTableItem>>>();
+    for (const auto& [level, experience, point] : values) {
+        list->push_back(std::make_shared<ExperienceTableItem>(level, experience, point));
+    }
+    return list;
+}
+
+void place(Personage& p, int level, int experience) {
+    p.level = level;
+    p.experience = experience;
+}
+
+class ThreeRowTable : public ::testing::TestWithParam<bool> {
+  protected:
+    ThreeRowTable() {
+        table.setLevels(GetParam() ? rows({{3, 150, 3}, {1, 0, 0}, {2, 100, 3}})
+                                   : rows({{1, 0, 0}, {2, 100, 3}, {3, 150, 3}}));
+    }
+    ExperienceTableBase table;
+    RecordingGateway::Installed gateway;
+};
+
+}  // namespace
+
+TEST_P(ThreeRowTable, CumulativeExperienceGoesByEachRowsLevel) {
+    EXPECT_EQ(table.getLevelExperienceIncludingPrevious(1), 0);
+    EXPECT_EQ(table.getLevelExperienceIncludingPrevious(2), 100);
+    EXPECT_EQ(table.getLevelExperienceIncludingPrevious(3), 250);
+    EXPECT_EQ(table.getLevelExperienceIncludingPrevious(4), 250);
+    EXPECT_EQ(table.getLevelExperienceIncludingPrevious(1000), 250);
+    ASSERT_NE(table.getLevel(2), nullptr);
+    EXPECT_EQ(table.getLevel(2)->experience(), 100);
+    EXPECT_EQ(table.getLevel(4), nullptr);
+}
+
+TEST_P(ThreeRowTable, OneShortOfTheNextLevelGainsNothing) {
+    Personage p;
+    place(p, 1, 99);
+    EXPECT_FALSE(table.checkLevelUp(p));
+    EXPECT_EQ(p.level(), 1);
+    EXPECT_DOUBLE_EQ(table.levelProgress(p), 0.99);
+    EXPECT_DOUBLE_EQ(table.levelProgressPercent(p), 99.0);
+    EXPECT_TRUE(gateway->tracks.empty());
+}
+
+TEST_P(ThreeRowTable, ExactlyTheNeededExperienceIsEnough) {
+    Personage p;
+    place(p, 1, 100);
+    p.freePoints = 1;
+    EXPECT_TRUE(table.checkLevelUp(p));
+    EXPECT_EQ(p.level(), 2);
+    EXPECT_EQ(p.freePoints(), 4);
+    EXPECT_EQ(gateway->tracks, (std::vector<RecordingGateway::Track>{{2, "LevelUp", "LevelUp"}}));
+    EXPECT_DOUBLE_EQ(table.levelProgress(p), 0.0);
+}
+
+TEST_P(ThreeRowTable, SeveralLevelsAtOnceAreReportedInAscendingOrderAfterEachUpdate) {
+    Personage p;
+    place(p, 1, 260);
+    std::vector<std::pair<int, int>> seenAtTrack;
+    // The level and points must already be updated when each level is reported.
+    struct Watcher : RecordingGateway {
+        Personage* p = nullptr;
+        std::vector<std::pair<int, int>>* seen = nullptr;
+        void track(int value, const std::string& e, const std::string& a) override {
+            RecordingGateway::track(value, e, a);
+            seen->push_back({p->level(), p->freePoints()});
+        }
+    };
+    auto watcher = std::make_shared<Watcher>();
+    watcher->p = &p;
+    watcher->seen = &seenAtTrack;
+    ANEGatewayClass::setGatewayClass(watcher);
+
+    EXPECT_TRUE(table.checkLevelUp(p));
+    EXPECT_EQ(p.level(), 3);
+    EXPECT_EQ(p.freePoints(), 6);
+    EXPECT_EQ(watcher->tracks, (std::vector<RecordingGateway::Track>{{2, "LevelUp", "LevelUp"},
+                                                                     {3, "LevelUp", "LevelUp"}}));
+    EXPECT_EQ(seenAtTrack, (std::vector<std::pair<int, int>>{{2, 3}, {3, 6}}));
+
+    p.experience = 1'000'000;
+    EXPECT_FALSE(table.checkLevelUp(p));
+    EXPECT_EQ(p.level(), 3);
+    EXPECT_TRUE(std::isnan(table.levelProgress(p)));
+    EXPECT_TRUE(std::isnan(table.levelProgressPercent(p)));
+}
+
+INSTANTIATE_TEST_SUITE_P(InTableOrderAndShuffled, ThreeRowTable, ::testing::Bool());
+
+TEST(ExperienceTableBase, SumsNeverWrapAround) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    ExperienceTableBase table;
+    table.setLevels(rows({{1, 0, 0}, {2, MAX, MAX}, {3, MAX, 1}}));
+    // In 32 bits cum(3) would wrap to -2 and anyone would reach level 3.
+    EXPECT_EQ(table.getLevelExperienceIncludingPrevious(3), MAX);
+    Personage p;
+    place(p, 1, MAX);
+    p.freePoints = 5;
+    EXPECT_TRUE(table.checkLevelUp(p));
+    EXPECT_EQ(p.level(), 2);
+    EXPECT_EQ(p.freePoints(), MAX);
+    EXPECT_DOUBLE_EQ(table.levelProgress(p), 0.0);
+
+    Personage low;
+    place(low, 1, std::numeric_limits<int>::min());
+    EXPECT_FALSE(table.checkLevelUp(low));
+    EXPECT_LT(table.levelProgress(low), 0.0);
+}
+
+TEST(ExperienceTableBase, AnEmptyTableHasNoLevels) {
+    ExperienceTableBase table;
+    Personage p;
+    place(p, 1, 500);
+    EXPECT_FALSE(table.checkLevelUp(p));
+    EXPECT_TRUE(std::isnan(table.levelProgress(p)));
+    EXPECT_EQ(table.getLevelExperienceIncludingPrevious(5), 0);
+}
+
+TEST(ExperienceTable, TheBuiltInTableCoversLevelsOneToOneHundredTwenty) {
+    ExperienceTable table;
+    ASSERT_EQ(table.levels()->length(), 120u);
+    std::set<int> seen;
+    for (const auto& row : *table.levels()) {
+        EXPECT_TRUE(seen.insert(row->level()).second) << "level " << row->level() << " twice";
+        EXPECT_GE(row->point(), 0);
+        if (row->level() > 1) {
+            EXPECT_GT(row->experience(), 0) << "level " << row->level();
+        }
+    }
+    EXPECT_EQ(*seen.begin(), 1);
+    EXPECT_EQ(*seen.rbegin(), 120);
+    EXPECT_EQ(table.getLevel(1)->experience(), 0);
+
+    // The whole table fits the int range with room to spare.
+    std::int64_t total = 0;
+    for (const auto& row : *table.levels()) {
+        total += row->experience();
+    }
+    EXPECT_LT(total, std::numeric_limits<int>::max() / 2);
+    EXPECT_EQ(table.getLevelExperienceIncludingPrevious(120), total);
+
+    Personage fresh;
+    EXPECT_DOUBLE_EQ(table.levelProgress(fresh), 0.0);
+}
+
+TEST(ExperienceTable, AHeroWithAllTheExperienceStopsAtTheLastLevel) {
+    ExperienceTable table;
+    RecordingGateway::Installed gateway;
+    Personage p;
+    p.experience = std::numeric_limits<int>::max();
+    EXPECT_TRUE(table.checkLevelUp(p));
+    EXPECT_EQ(p.level(), 120);
+    ASSERT_EQ(gateway->tracks.size(), 119u);
+    for (std::size_t i = 0; i < gateway->tracks.size(); ++i) {
+        EXPECT_EQ(gateway->tracks[i].value, static_cast<int>(i) + 2);
+    }
+    EXPECT_FALSE(table.checkLevelUp(p));
+    EXPECT_TRUE(std::isnan(table.levelProgress(p)));
+}
