@@ -39,6 +39,20 @@ set(VELLODRIM_STORE_URL "https://play.google.com" CACHE STRING "The Android stor
 set(VELLODRIM_PACKAGE_PREFIX "" CACHE STRING
     "What the platform puts before the application id to make the Android package name")
 
+if(NOT VELLODRIM_LEADERBOARD_ID MATCHES "^[A-Za-z0-9]+$")
+    message(FATAL_ERROR "VELLODRIM_LEADERBOARD_ID must be letters and digits")
+endif()
+if(NOT VELLODRIM_ANALYTICS_GAME_ID MATCHES "^[A-Za-z0-9]+$")
+    message(FATAL_ERROR "VELLODRIM_ANALYTICS_GAME_ID must be letters and digits")
+endif()
+# Settings are pasted into a C++ string literal: quotes and backslashes would break it.
+foreach(_text VELLODRIM_ANDROID_GAMES_URL VELLODRIM_HOME_URL VELLODRIM_RPG_GAMES_URL
+        VELLODRIM_ANALYTICS_URL VELLODRIM_REVMOB_UNIT_ID VELLODRIM_ADMOB_UNIT_ID
+        VELLODRIM_REMOTE_AD_CONFIG_URL VELLODRIM_STORE_URL VELLODRIM_PACKAGE_PREFIX)
+    if(${_text} MATCHES "[\"\\]")
+        message(FATAL_ERROR "${_text} must not hold quotes or backslashes")
+    endif()
+endforeach()
 foreach(_weight VELLODRIM_REVMOB_HITS_WEIGHT VELLODRIM_ADMOB_HITS_WEIGHT)
     if(NOT ${_weight} MATCHES "^[0-9]+$")
         message(FATAL_ERROR "${_weight} must be a whole number")
