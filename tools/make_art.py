@@ -9,14 +9,14 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from art import items, monsters, people  # noqa: E402
+from art import clips, items, monsters, people, places, ui  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets")
 
 
 def main():
     written = []
-    for module in (items, people, monsters):
+    for module in (items, people, monsters, places, ui, clips):
         written += module.make(ROOT)
     print(f"{len(written)} SVG files written under {ROOT}")
 
