@@ -33,7 +33,8 @@ bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&](std::string& v) {
-            if (i + 1 >= argc) return false;
+            if (i + 1 >= argc)
+                return false;
             v = argv[++i];
             return true;
         };
@@ -57,9 +58,11 @@ bool parse(int argc, char** argv, Options& o) {
 
 SDL_Surface* rasterise(const fs::path& file, int box) {
     SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-    if (!rw) return nullptr;
+    if (!rw)
+        return nullptr;
     SDL_Surface* natural = IMG_Load_RW(rw, 1);
-    if (!natural) return nullptr;
+    if (!natural)
+        return nullptr;
     double scale = std::min(double(box) / natural->w, double(box) / natural->h);
     int w = std::max(1, int(natural->w * scale));
     int h = std::max(1, int(natural->h * scale));
@@ -69,7 +72,8 @@ SDL_Surface* rasterise(const fs::path& file, int box) {
 }
 
 void drawLabel(TTF_Font* font, SDL_Surface* sheet, const std::string& text, int x, int y, int w) {
-    if (!font) return;
+    if (!font)
+        return;
     std::string shown = text;
     int tw = 0;
     int th = 0;
@@ -78,7 +82,8 @@ void drawLabel(TTF_Font* font, SDL_Surface* sheet, const std::string& text, int 
         shown = ".." + shown.substr(3);
     }
     SDL_Surface* label = TTF_RenderUTF8_Blended(font, shown.c_str(), SDL_Color{230, 220, 200, 255});
-    if (!label) return;
+    if (!label)
+        return;
     SDL_Rect at{x + (w - label->w) / 2, y, label->w, label->h};
     SDL_BlitSurface(label, nullptr, sheet, &at);
     SDL_FreeSurface(label);
@@ -96,9 +101,11 @@ int main(int argc, char** argv) {
     }
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(o.assets)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".svg") continue;
+        if (!entry.is_regular_file() || entry.path().extension() != ".svg")
+            continue;
         std::string id = fs::relative(entry.path(), o.assets).replace_extension().generic_string();
-        if (id.rfind(o.only, 0) == 0) files.push_back(entry.path());
+        if (id.rfind(o.only, 0) == 0)
+            files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     if (files.empty()) {
@@ -115,9 +122,8 @@ int main(int argc, char** argv) {
     int rows = int((files.size() + cols - 1) / cols);
     int pitchX = o.cell + GAP;
     int pitchY = o.cell + LABEL_HEIGHT + GAP;
-    SDL_Surface* sheet =
-        SDL_CreateRGBSurfaceWithFormat(0, cols * pitchX + GAP, rows * pitchY + GAP, 32,
-                                       SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, cols * pitchX + GAP, rows * pitchY + GAP,
+                                                        32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 34, 30, 40));
     int failed = 0;
     for (size_t i = 0; i < files.size(); ++i) {
@@ -149,7 +155,8 @@ int main(int argc, char** argv) {
     }
     int saved = IMG_SavePNG(sheet, o.output.c_str());
     SDL_FreeSurface(sheet);
-    if (font) TTF_CloseFont(font);
+    if (font)
+        TTF_CloseFont(font);
     TTF_Quit();
     SDL_Quit();
     if (saved != 0) {

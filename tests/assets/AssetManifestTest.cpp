@@ -41,7 +41,9 @@ uint32_t le32(const char* p) {
            uint32_t(uint8_t(p[3])) << 24;
 }
 
-uint16_t le16(const char* p) { return uint16_t(uint8_t(p[0]) | uint8_t(p[1]) << 8); }
+uint16_t le16(const char* p) {
+    return uint16_t(uint8_t(p[0]) | uint8_t(p[1]) << 8);
+}
 
 // Empty when the bytes are a 16-bit PCM mono WAV with sound in it; otherwise what is wrong.
 std::string checkWav(const std::vector<char>& b) {
@@ -49,22 +51,28 @@ std::string checkWav(const std::vector<char>& b) {
         std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
         return "no RIFF/WAVE header";
     }
-    if (le32(b.data() + 4) + 8 != b.size()) return "RIFF size does not match the file";
+    if (le32(b.data() + 4) + 8 != b.size())
+        return "RIFF size does not match the file";
     bool haveFormat = false;
     for (size_t at = 12; at + 8 <= b.size();) {
         const char* chunk = b.data() + at;
         uint32_t size = le32(chunk + 4);
-        if (at + 8 + size > b.size()) return "chunk runs past the end";
+        if (at + 8 + size > b.size())
+            return "chunk runs past the end";
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (size < 16) return "short fmt chunk";
+            if (size < 16)
+                return "short fmt chunk";
             if (le16(chunk + 8) != 1 || le16(chunk + 10) != 1 || le16(chunk + 22) != 16) {
                 return "not 16-bit PCM mono";
             }
-            if (le32(chunk + 12) < 8000) return "sample rate too low";
+            if (le32(chunk + 12) < 8000)
+                return "sample rate too low";
             haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
-            if (!haveFormat) return "data before fmt";
-            if (size == 0 || size % 2 != 0) return "empty or odd data";
+            if (!haveFormat)
+                return "data before fmt";
+            if (size == 0 || size % 2 != 0)
+                return "empty or odd data";
             return "";
         }
         at += 8 + size + (size & 1);
@@ -73,7 +81,7 @@ std::string checkWav(const std::vector<char>& b) {
 }
 
 class AssetManifestTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         std::ifstream in(ASSETS / "manifest.json");
         ASSERT_TRUE(in) << "assets/manifest.json is missing";
@@ -96,7 +104,8 @@ protected:
 
     static const Entry* find(const std::string& id) {
         for (const auto& e : entries()) {
-            if (e.id == id) return &e;
+            if (e.id == id)
+                return &e;
         }
         return nullptr;
     }
@@ -130,7 +139,8 @@ TEST_F(AssetManifestTest, IdsAreUniqueAndKindsMatchTheirFiles) {
 TEST_F(AssetManifestTest, EveryPictureAndFrameLoads) {
     int loaded = 0;
     for (const auto& e : entries()) {
-        if (e.kind != "picture" && e.kind != "clip") continue;
+        if (e.kind != "picture" && e.kind != "clip")
+            continue;
         for (const auto& file : e.files) {
             std::vector<char> bytes = readFile(ASSETS / file);
             ASSERT_FALSE(bytes.empty()) << "missing or empty: " << file;
@@ -148,7 +158,8 @@ TEST_F(AssetManifestTest, EveryPictureAndFrameLoads) {
 
 TEST_F(AssetManifestTest, EverySoundIsPcmWav) {
     for (const auto& e : entries()) {
-        if (e.kind != "sound" && e.kind != "music") continue;
+        if (e.kind != "sound" && e.kind != "music")
+            continue;
         std::vector<char> bytes = readFile(ASSETS / e.files[0]);
         EXPECT_EQ(checkWav(bytes), "") << e.files[0];
     }
@@ -156,19 +167,19 @@ TEST_F(AssetManifestTest, EverySoundIsPcmWav) {
 
 TEST_F(AssetManifestTest, WavCheckRefusesBrokenFiles) {
     // A valid 16-bit mono file of two samples, then the faults the check must catch.
-    std::vector<char> good = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E',
-                              'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
-                              0x22, 0x56, 0, 0, 0x44, (char)0xAC, 0, 0, 2, 0, 16, 0,
-                              'd', 'a', 't', 'a', 4, 0, 0, 0, 1, 0, 2, 0};
+    std::vector<char> good = {'R',  'I',  'F', 'F', 40,   0,          0, 0, 'W', 'A', 'V', 'E',
+                              'f',  'm',  't', ' ', 16,   0,          0, 0, 1,   0,   1,   0,
+                              0x22, 0x56, 0,   0,   0x44, (char)0xAC, 0, 0, 2,   0,   16,  0,
+                              'd',  'a',  't', 'a', 4,    0,          0, 0, 1,   0,   2,   0};
     ASSERT_EQ(checkWav(good), "");
     struct Case {
         const char* what;
         size_t at;
         char value;
     };
-    const Case faults[] = {{"not RIFF", 0, 'X'},      {"RIFF size", 4, 41},
-                           {"stereo", 22, 2},         {"8-bit", 34, 8},
-                           {"compressed", 20, 3},     {"data runs past the end", 40, 9}};
+    const Case faults[] = {{"not RIFF", 0, 'X'},  {"RIFF size", 4, 41},
+                           {"stereo", 22, 2},     {"8-bit", 34, 8},
+                           {"compressed", 20, 3}, {"data runs past the end", 40, 9}};
     for (const auto& f : faults) {
         std::vector<char> bad = good;
         bad[f.at] = f.value;
@@ -179,21 +190,26 @@ TEST_F(AssetManifestTest, WavCheckRefusesBrokenFiles) {
 
 TEST_F(AssetManifestTest, EveryFileUnderAssetsIsNamed) {
     std::set<std::string> named;
-    for (const auto& e : entries()) named.insert(e.files.begin(), e.files.end());
+    for (const auto& e : entries())
+        named.insert(e.files.begin(), e.files.end());
     for (const auto& f : fs::recursive_directory_iterator(ASSETS)) {
-        if (!f.is_regular_file()) continue;
+        if (!f.is_regular_file())
+            continue;
         std::string rel = fs::relative(f.path(), ASSETS).generic_string();
-        if (rel == "manifest.json" || rel.rfind("locale/", 0) == 0) continue;
+        if (rel == "manifest.json" || rel.rfind("locale/", 0) == 0)
+            continue;
         EXPECT_TRUE(named.count(rel)) << "not in the manifest: " << rel;
     }
 }
 
 TEST_F(AssetManifestTest, FontsAreInstalled) {
-    const std::map<std::string, std::string> fonts{{"VELLODRIM_FONT_DISPLAY", VELLODRIM_FONT_DISPLAY},
-                                                   {"VELLODRIM_FONT_TEXT", VELLODRIM_FONT_TEXT}};
+    const std::map<std::string, std::string> fonts{
+        {"VELLODRIM_FONT_DISPLAY", VELLODRIM_FONT_DISPLAY},
+        {"VELLODRIM_FONT_TEXT", VELLODRIM_FONT_TEXT}};
     int seen = 0;
     for (const auto& e : entries()) {
-        if (e.kind != "font") continue;
+        if (e.kind != "font")
+            continue;
         ASSERT_TRUE(fonts.count(e.setting)) << e.id << " names no known font setting";
         EXPECT_TRUE(fs::is_regular_file(fonts.at(e.setting))) << fonts.at(e.setting);
         ++seen;
@@ -213,7 +229,8 @@ TEST_F(AssetManifestTest, TheGameIdsArePresentWithTheirKinds) {
     }
     for (const char* family : {"damage", "armor", "health", "magic", "archer"}) {
         for (int i = 1; i <= 5; ++i) {
-            wanted.push_back({std::string("images/items/") + family + "_" + std::to_string(i), "picture"});
+            wanted.push_back(
+                {std::string("images/items/") + family + "_" + std::to_string(i), "picture"});
         }
         wanted.push_back({std::string("images/icons/action_") + family, "picture"});
     }
@@ -238,7 +255,8 @@ TEST_F(AssetManifestTest, TheGameIdsArePresentWithTheirKinds) {
         ASSERT_NE(e, nullptr) << "missing from the manifest: " << id;
         EXPECT_EQ(e->kind, kind) << id;
     }
-    for (const char* star : {"clips/star_green", "clips/star_red", "clips/star_blue", "clips/star_gold"}) {
+    for (const char* star :
+         {"clips/star_green", "clips/star_red", "clips/star_blue", "clips/star_gold"}) {
         const Entry* e = find(star);
         ASSERT_NE(e, nullptr) << "missing from the manifest: " << star;
         EXPECT_TRUE(e->kind == "picture" || e->kind == "clip") << star;
