@@ -239,7 +239,18 @@ KindGrid LevelPlayingData::kindsOf(const Grid& grid) {
 }
 
 std::vector<LevelPlayingData::CellPtr> LevelPlayingData::findBurnItems() const {
-    return findBurnItems(getItemsInArray());
+    const auto run = kindsOfBoard().findRun();
+    std::vector<CellPtr> cells;
+    if (!run) {
+        return cells;
+    }
+    const int c = columns();
+    for (int i = 0; i < run->length; ++i) {
+        const int column = run->horizontal ? run->column + i : run->column;
+        const int row = run->horizontal ? run->row : run->row + i;
+        cells.push_back(items[static_cast<std::size_t>(row * c + column)]);
+    }
+    return cells;
 }
 
 std::vector<LevelPlayingData::CellPtr> LevelPlayingData::findBurnItems(const Grid& grid) const {
