@@ -221,6 +221,8 @@ void Component::insertChild(const std::shared_ptr<Component>& child, std::size_t
     childrenChanged();
     invalidateSize();
     invalidateLayout();
+    // The child may bring invalid layout of its own: make sure validation reaches it.
+    child->markDescendantInvalid();
     if (stage_) {
         child->setStageRecursive(stage_);
     }

@@ -138,6 +138,13 @@ void Stage::touchRollOut(int touchId) {
     }
 }
 
+void Stage::cancelClick(int touchId) {
+    auto it = touches_.find(touchId);
+    if (it != touches_.end()) {
+        it->second.beginTarget = nullptr;
+    }
+}
+
 bool Stage::isTouchDown(int touchId) const {
     auto it = touches_.find(touchId);
     return it != touches_.end() && it->second.pressed;

@@ -44,6 +44,8 @@ class Stage : public Component {
     // The touch left the application's window: it ends here without a click.
     void touchRollOut(int touchId);
     bool isTouchDown(int touchId) const;
+    // The touch will make no click when it ends (a scroller took it for a drag).
+    void cancelClick(int touchId);
 
     // Keys: listeners run in the order they were added until one marks the event handled.
     // Returns whether one did.

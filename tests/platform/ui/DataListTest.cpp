@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/ObservableCollection.h"
+#include "platform/ui/DataList.h"
+#include "platform/ui/IndexChangeEvent.h"
+#include "platform/ui/Stage.h"
+#include "platform/ui/VerticalLayout.h"
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+class RowRenderer : public ItemRenderer<std::string> {
+  public:
+    RowRenderer() { setHitsEmptyArea(true); }
+    void setData(const std::string& d) override {
+        ItemRenderer::setData(d);
+        ++dataSets;
+    }
+    int dataSets = 0;
+
+  protected:
+    void measure(float& w, float& h) override {
+        w = 480;
+        h = 100;
+    }
+};
+
+struct DataListFixture : testing::Test {
+    Stage stage;
+    std::shared_ptr<ArrayCollection<std::string>> items =
+        std::make_shared<ArrayCollection<std::string>>(std::vector<std::string>{"a", "b", "c"});
+    std::shared_ptr<DataList<std::string>> list = std::make_shared<DataList<std::string>>();
+    std::vector<std::pair<long, long>> changes;
+    Connection changeConnection;
+
+    void SetUp() override {
+        list->setLayout(std::make_unique<VerticalLayout>());
+        list->layout().setGap(0);
+        list->setSize(480, 250);
+        list->setItemRenderer([] { return std::make_shared<RowRenderer>(); });
+        list->setDataProvider(items);
+        stage.content().addChild(list);
+        changeConnection = list->addEventListener(IndexChangeEvent::CHANGE, [this](Event& e) {
+            auto* c = e.as<IndexChangeEvent>();
+            changes.emplace_back(c->oldIndex(), c->newIndex());
+        });
+    }
+    // Every renderer at its item's index, showing that item.
+    void expectInStep() {
+        ASSERT_EQ(list->numRenderers(), items->length());
+        for (std::size_t i = 0; i < items->length(); ++i) {
+            EXPECT_EQ(list->renderer(i).data(), (*items)[i]) << i;
+            EXPECT_EQ(list->renderer(i).itemIndex(), static_cast<long>(i)) << i;
+            EXPECT_EQ(list->renderer(i).selected(), static_cast<long>(i) == list->selectedIndex());
+        }
+    }
+    void tap(float y) {
+        stage.touchBegin(0, 10, y);
+        stage.touchEnd(0, 10, y);
+    }
+};
+}  // namespace
+
+TEST_F(DataListFixture, OneRendererPerItemThroughEveryKindOfChange) {
+    expectInStep();
+    items->addItemAt("x", 1);
+    expectInStep();
+    items->removeItemAt(0);
+    expectInStep();
+    auto* kept = &list->renderer(1);
+    items->setItemAt("y", 1);
+    EXPECT_EQ(&list->renderer(1), kept) << "a replaced item keeps its renderer";
+    expectInStep();
+    items->itemUpdated(1);
+    EXPECT_EQ(static_cast<RowRenderer*>(kept)->dataSets, 3);
+    items->setSource(std::make_shared<std::vector<std::string>>(std::vector<std::string>{"p"}));
+    expectInStep();
+    items->removeAll();
+    expectInStep();
+}
+
+TEST_F(DataListFixture, TapSelectsAndAnnouncesButCodeAndRepeatedTapsDoNot) {
+    list->selectedIndex = 0;
+    EXPECT_TRUE(changes.empty());
+    tap(150);
+    EXPECT_EQ(list->selectedIndex(), 1);
+    EXPECT_EQ(*list->selectedItem(), "b");
+    tap(150);
+    EXPECT_EQ(changes, (std::vector<std::pair<long, long>>{{0, 1}}));
+    expectInStep();
+    tap(280);  // below the list's bounds: clipped away
+    EXPECT_EQ(changes.size(), 1u);
+    list->setSelectable(false);
+    tap(50);
+    EXPECT_EQ(list->selectedIndex(), 1);
+}
+
+TEST_F(DataListFixture, SelectionFollowsItsItemAndClearsWhenItGoes) {
+    list->selectedIndex = 1;  // "b"
+    items->addItemAt("new", 0);
+    EXPECT_EQ(*list->selectedItem(), "b");
+    items->removeItemAt(0);
+    EXPECT_EQ(*list->selectedItem(), "b");
+    expectInStep();
+    items->removeItemAt(1);
+    EXPECT_EQ(list->selectedIndex(), -1);
+    expectInStep();
+    EXPECT_TRUE(changes.empty()) << "changes made by code send no change";
+}
+
+TEST_F(DataListFixture, EnsureIndexIsVisibleScrollsJustFarEnough) {
+    items->addItem("d");
+    list->ensureIndexIsVisible(1);  // fully visible already: 100..200 of 0..250
+    EXPECT_FLOAT_EQ(list->verticalScrollPosition(), 0);
+    list->ensureIndexIsVisible(3);
+    EXPECT_FLOAT_EQ(list->verticalScrollPosition(), 150);
+    list->ensureIndexIsVisible(0);
+    EXPECT_FLOAT_EQ(list->verticalScrollPosition(), 0);
+    tap(60);
+    EXPECT_EQ(list->selectedIndex(), 0);
+}
