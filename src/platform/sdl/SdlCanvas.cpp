@@ -199,6 +199,9 @@ void SdlCanvas::drawLine(ui::Point from, ui::Point to, float thickness, ui::Colo
 void SdlCanvas::drawQuad(SDL_Texture* texture, const ui::Rect& local, std::uint8_t alpha) {
     const ui::Matrix m = pixelMatrix();
     SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_SetTextureBlendMode(texture, alpha == 255 && TextureCache::isOpaqueTexture(texture)
+                                         ? SDL_BLENDMODE_NONE
+                                         : SDL_BLENDMODE_BLEND);
     if (m.isAxisAligned() && m.a > 0 && m.d > 0) {
         const ui::Rect p = m.apply(local);
         const SDL_FRect dst{p.x, p.y, p.width, p.height};

@@ -52,9 +52,7 @@ SdlRuntime::SdlRuntime(RuntimeOptions options)
       assetMetrics_(images_),
       textMetricsInstall_(textMetrics_),
       assetMetricsInstall_(assetMetrics_) {
-    if (envFlag("VELLODRIM_EXIT_AFTER_FIRST_FRAME")) {
-        options_.exitAfterFirstFrame = true;
-    }
+    exitAfterFirstFrame_ = envFlag("VELLODRIM_EXIT_AFTER_FIRST_FRAME");
     // The Android back key arrives as a key instead of closing the activity; real mouse events
     // stay mouse events (touch 0) and fingers stay fingers.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -207,8 +205,8 @@ void SdlRuntime::run(ui::Stage& stage) {
             stageRenderer_->draw(stage, letterbox_);
             SDL_RenderPresent(renderer_);
             ++framesDrawn_;
-            if (options_.exitAfterFirstFrame) {
-                quitting_ = true;
+            if (exitAfterFirstFrame_) {
+                std::_Exit(0);
             }
         }
     }

@@ -26,9 +26,6 @@ struct RuntimeOptions {
     std::string title;  // empty: the application's name
     bool vsync = true;
     bool softwareRenderer = false;
-    // Ends run() right after the first frame is presented (the start-up benchmark). The
-    // environment variable VELLODRIM_EXIT_AFTER_FIRST_FRAME=1 turns it on too.
-    bool exitAfterFirstFrame = false;
     std::filesystem::path assetRoot;  // empty: AssetLocator::defaultRoot()
 };
 
@@ -84,6 +81,10 @@ class SdlRuntime {
     MainThreadQueue queue_;
     std::uint32_t wakeEvent_ = 0;
     Letterbox letterbox_;
+    // VELLODRIM_EXIT_AFTER_FIRST_FRAME=1: the process ends at once, without tearing anything
+    // down, when the first frame is presented, so the start-up benchmark can time process
+    // start to exit.
+    bool exitAfterFirstFrame_ = false;
     bool quitting_ = false;
     long framesDrawn_ = 0;
 };

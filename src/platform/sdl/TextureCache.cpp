@@ -11,7 +11,39 @@ namespace platform::sdl {
 namespace {
 constexpr int STEPS_PER_OCTAVE = 8;
 constexpr double MAX_RASTER_SIDE = 4096;
+// A picture without any transparent pixel can be copied instead of blended: a full-screen
+// background then costs a copy, which matters to the software renderer.
+bool isOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) {
+        return true;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) {
+        return false;
+    }
+    bool opaque = true;
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                          y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] >> 24) != 0xff) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return opaque;
+}
 }  // namespace
+
+char TextureCache::OPAQUE = 0;
+
+bool TextureCache::isOpaqueTexture(SDL_Texture* texture) {
+    return SDL_GetTextureUserData(texture) == &OPAQUE;
+}
 
 struct TextureCache::Raster {
     SDL_Texture* texture = nullptr;
@@ -72,11 +104,15 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
     }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
     const std::size_t bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
+    const bool opaque = isOpaque(surface);
     SDL_FreeSurface(surface);
     if (!tex) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (opaque) {
+        SDL_SetTextureUserData(tex, &OPAQUE);
+    }
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     evictOver(budget_ > bytes ? budget_ - bytes : 0);
     auto raster = std::make_unique<Raster>();

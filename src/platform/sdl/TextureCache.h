@@ -33,12 +33,17 @@ class TextureCache {
     // when there is no such picture. The texture may be somewhat larger than asked.
     SDL_Texture* texture(std::string_view id, double pixelWidth, double pixelHeight);
 
+    // Whether a texture of this cache has no transparent pixel (it may then be copied rather
+    // than blended when drawn fully opaque).
+    static bool isOpaqueTexture(SDL_Texture* texture);
+
     std::size_t bytesInUse() const { return bytes_; }
     std::size_t rasterCount() const { return rasters_.size(); }
     void clear();
 
   private:
     struct Raster;
+    static char OPAQUE;  // its address marks opaque textures
     void evictOver(std::size_t budget);
 
     SDL_Renderer* renderer_;

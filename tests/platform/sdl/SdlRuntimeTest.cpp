@@ -8,20 +8,23 @@
 #include "platform/ui/TextMetrics.h"
 
 using namespace platform;
-using platform::sdl::RuntimeOptions;
 using platform::sdl::SdlRuntime;
 
-TEST(SdlRuntime, OpensAWindowDrawsTheFirstFrameAndCanStopThere) {
+TEST(SdlRuntime, OpensAWindowRunsTheGameClockAndDrawsOnlyWhenAsked) {
     Scheduler scheduler;
     Scheduler::ScopedInstall install(scheduler);
-    RuntimeOptions options;
-    options.exitAfterFirstFrame = true;
-    SdlRuntime runtime(options);
-    EXPECT_NE(&ui::TextMetrics::current(), nullptr);
+    SdlRuntime runtime;
     EXPECT_GT(runtime.screenDpi(), 0);
-    EXPECT_EQ(runtime.letterbox().scale() > 0, true);
+    EXPECT_GT(runtime.letterbox().scale(), 0);
     ui::Stage stage;
+    // Three frames of the game clock go by on an unchanged stage: one picture is drawn.
+    auto frames = scheduler.onFrame([&] {
+        if (scheduler.frameCount() == 3) {
+            runtime.quit();
+        }
+    });
     runtime.run(stage);
+    EXPECT_EQ(scheduler.frameCount(), 3);
     EXPECT_EQ(runtime.framesDrawn(), 1);
     EXPECT_FALSE(stage.needsRedraw());
 }
