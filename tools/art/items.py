@@ -50,14 +50,14 @@ def sword(s, cx, cy, angle, length, width, hilt, guard_w=26, gem=None, curved=Fa
     if not curved:
         s.line(cx, cy - 3, cx, tip + width * 1.3, light(blade, 0.8), 1.6, opacity=0.8)
     # grip and pommel
-    s.rect(cx - 3.6, cy + 2, 7.2, 15, 2, fill=s.lin([(0, light(WOOD, .2)), (1, dark(WOOD, .4))], 0, 0, 1, 0),
+    s.rect(cx - 4.5, cy + 2, 9, 15, 2, fill=s.lin([(0, light(WOOD, .2)), (1, dark(WOOD, .4))], 0, 0, 1, 0),
            stroke=OUTLINE, sw=SW * 0.8)
     for k in range(3):
         s.line(cx - 3.2, cy + 5 + k * 4, cx + 3.2, cy + 7 + k * 4, dark(WOOD, .5), 1.2)
-    s.circle(cx, cy + 20, 5.2, fill=s.shade(hilt), stroke=OUTLINE, sw=SW * 0.8)
+    s.circle(cx, cy + 20, 6.2, fill=s.shade(hilt), stroke=OUTLINE, sw=SW * 0.8)
     # guard
-    s.path(f"M{cx - guard_w / 2} {cy - 1} Q{cx} {cy - 6} {cx + guard_w / 2} {cy - 1} "
-           f"L{cx + guard_w / 2 - 2} {cy + 4} Q{cx} {cy} {cx - guard_w / 2 + 2} {cy + 4} Z",
+    s.path(f"M{cx - guard_w / 2} {cy - 2} Q{cx} {cy - 8} {cx + guard_w / 2} {cy - 2} "
+           f"L{cx + guard_w / 2 - 2} {cy + 5} Q{cx} {cy + 1} {cx - guard_w / 2 + 2} {cy + 5} Z",
            fill=s.shade(hilt), stroke=OUTLINE, sw=SW * 0.8)
     if gem:
         s.circle(cx, cy + 0.5, 3.4, fill=s.shade(gem, .5), stroke=OUTLINE, sw=1.4)
@@ -66,12 +66,12 @@ def sword(s, cx, cy, angle, length, width, hilt, guard_w=26, gem=None, curved=Fa
 
 def damage_1(s):  # curved sabre
     ground(s, rx=24)
-    sword(s, 46, 68, -32, 58, 16, "#e0652a", guard_w=26, curved=True)
+    sword(s, 46, 68, -32, 60, 20, "#e0652a", guard_w=30, curved=True)
 
 
 def damage_2(s):  # long sword
     ground(s)
-    sword(s, 48, 68, 40, 62, 15, "#d8452a", guard_w=32, gem="#ff3b3b")
+    sword(s, 48, 68, 40, 62, 19, "#d8452a", guard_w=36, gem="#ff3b3b")
 
 
 def damage_3(s):  # double-bit battle axe
@@ -91,8 +91,8 @@ def damage_3(s):  # double-bit battle axe
 
 def damage_4(s):  # crossed swords
     ground(s)
-    sword(s, 50, 62, -38, 50, 12, "#c9502a", guard_w=24)
-    sword(s, 50, 62, 38, 50, 12, "#e0702a", guard_w=24, gem="#ffd24a")
+    sword(s, 50, 62, -38, 52, 15, "#c9502a", guard_w=28)
+    sword(s, 50, 62, 38, 52, 15, "#e0702a", guard_w=28, gem="#ffd24a")
 
 
 def damage_5(s):  # legendary flame blade
@@ -313,12 +313,12 @@ def arrow(s, cx, cy, angle, length, fletch=FLETCH, head=STEEL, sw=SW):
     """An arrow pointing up before rotation, centred on (cx, cy)."""
     s.open(f"rotate({angle} {cx} {cy})")
     top, bottom = cy - length / 2, cy + length / 2
-    s.rect(cx - 2.8, top + 8, 5.6, length - 10, 2, fill=s.lin([(0, light(WOOD, .4)), (1, dark(WOOD, .3))], 0, 0, 1, 0),
+    s.rect(cx - 3.5, top + 8, 7, length - 10, 2.5, fill=s.lin([(0, light(WOOD, .4)), (1, dark(WOOD, .3))], 0, 0, 1, 0),
            stroke=OUTLINE, sw=sw * 0.6)
-    s.poly([(cx, top - 4), (cx + 8, top + 12), (cx, top + 8), (cx - 8, top + 12)],
+    s.poly([(cx, top - 6), (cx + 11, top + 13), (cx, top + 8), (cx - 11, top + 13)],
            fill=s.shade(head, .6), stroke=OUTLINE, sw=sw * 0.8)
     for side in (-1, 1):
-        s.poly([(cx, bottom - 16), (cx + side * 8, bottom - 10), (cx + side * 8, bottom + 2), (cx, bottom - 4)],
+        s.poly([(cx, bottom - 20), (cx + side * 11, bottom - 13), (cx + side * 11, bottom + 3), (cx, bottom - 5)],
                fill=s.shade(fletch, .4), stroke=OUTLINE, sw=sw * 0.7)
     s.close()
 
@@ -328,10 +328,11 @@ def bow(s, cx, cy, angle, h, col=WOOD, string_col="#f4ead0", grip="#4a8a30"):
     top, bottom = cy - h / 2, cy + h / 2
     d = (f"M{cx - 4} {top} C{cx + 22} {top + h * 0.12} {cx + 24} {cy - 8} {cx + 16} {cy} "
          f"C{cx + 24} {cy + 8} {cx + 22} {bottom - h * 0.12} {cx - 4} {bottom}")
-    s.path(d, stroke=OUTLINE, sw=10)
-    s.path(d, stroke=s.lin([(0, light(col, .45)), (1, dark(col, .3))], 0, 0, 1, 1), sw=5.5)
-    s.line(cx - 4, top + 1, cx - 4, bottom - 1, string_col, 1.6)
-    s.rect(cx + 12, cy - 6, 9, 12, 2, fill=s.shade(grip), stroke=OUTLINE, sw=2)
+    s.path(d, stroke=OUTLINE, sw=15)
+    s.path(d, stroke=s.lin([(0, light(col, .45)), (1, dark(col, .3))], 0, 0, 1, 1), sw=9)
+    s.line(cx - 4, top + 1, cx - 4, bottom - 1, OUTLINE, 4)
+    s.line(cx - 4, top + 1, cx - 4, bottom - 1, string_col, 2)
+    s.rect(cx + 11, cy - 8, 12, 16, 2, fill=s.shade(grip), stroke=OUTLINE, sw=2)
     s.close()
 
 
@@ -391,6 +392,8 @@ def make(root):
     for family, draws in DRAW.items():
         for i, draw in enumerate(draws, 1):
             s = tile()
+            if i < 5:  # the fifth of each family brings its own stronger glow
+                s.circle(50, 50, 46, fill=s.glow(light(FAMILY[family], .25), 0.4))
             draw(s)
             out.append(s.save(root, f"images/items/{family}_{i}"))
     for name, draw in ICONS.items():

@@ -1,5 +1,7 @@
 """The six hero portraits: warrior, mage and archer, each as a man and as a woman."""
 
+import math
+
 from .svg import OUTLINE, Svg, dark, light, star_points
 
 SW = 3.0
@@ -7,15 +9,37 @@ SKIN = {"fair": "#f3c9a4", "warm": "#dca273", "tan": "#b8794a"}
 EYES = {"brown": "#6a3e1e", "blue": "#3a78c8", "green": "#3f8a3a", "violet": "#7a48c8", "grey": "#6c7c88"}
 
 
+def ray(origin, a0, a1, size=200):
+    """A light ray from `origin` between two angles, ending on the picture's edge, so that the
+    portrait stays inside its square when it is drawn into a larger picture."""
+    ox, oy = origin
+
+    def hit(a):
+        dx, dy = math.cos(math.radians(a)), math.sin(math.radians(a))
+        ts = []
+        if dx > 1e-9:
+            ts.append(((size - ox) / dx, "r"))
+        if dx < -1e-9:
+            ts.append(((0 - ox) / dx, "l"))
+        if dy > 1e-9:
+            ts.append(((size - oy) / dy, "b"))
+        if dy < -1e-9:
+            ts.append(((0 - oy) / dy, "t"))
+        t, side = min(ts)
+        return (ox + dx * t, oy + dy * t), side
+
+    (p1, s1), (p2, s2) = hit(a0), hit(a1)
+    corners = {frozenset("rb"): (size, size), frozenset("rt"): (size, 0), frozenset("lb"): (0, size),
+               frozenset("lt"): (0, 0)}
+    mid = [corners[frozenset(s1 + s2)]] if s1 != s2 and frozenset(s1 + s2) in corners else []
+    return [origin, p1] + mid + [p2]
+
+
 def backdrop(s, col, rays="#ffffff"):
     s.rect(0, 0, 200, 200, fill=s.rad([(0, light(col, .45)), (0.6, col), (1, dark(col, .55))], 0.35, 0.3, 0.85))
     for i in range(7):
         a = -60 + i * 20
-        s.path(f"M60 40 L{60 + 260 * __import__('math').cos(__import__('math').radians(a))} "
-               f"{40 + 260 * __import__('math').sin(__import__('math').radians(a))} "
-               f"L{60 + 260 * __import__('math').cos(__import__('math').radians(a + 8))} "
-               f"{40 + 260 * __import__('math').sin(__import__('math').radians(a + 8))} Z",
-               fill=rays, opacity=0.06)
+        s.poly(ray((60, 40), a, a + 8), fill=rays, opacity=0.06)
 
 
 def shoulders(s, col, trim=None):

@@ -250,6 +250,11 @@ def banner(s, x, y, w, h, col):
 
 def logo():
     s = Svg(400, 200)
+    draw_logo(s)
+    return s
+
+
+def draw_logo(s):
     s.circle(200, 90, 110, fill=s.glow("#ffe27a", 0.45))
     for side in (-1, 1):
         for k in range(5):
@@ -269,7 +274,6 @@ def logo():
     banner(s, 90, 130, 220, 50, "#2f58b8")
     for x in (130, 200, 270):
         s.poly(star_points(x, 155, 9, 4, 5), fill=GOLD, stroke=OUTLINE, sw=1.5)
-    return s
 
 
 def character_emblem():
@@ -425,7 +429,74 @@ def make(root):
                 ("grid_background", grid_background()), ("grid_cell", grid_cell()),
                 ("panel_frame", frame(240, 120, "#f4e4c1", "#c8a86a", WOOD)),
                 ("popup_frame", frame(400, 300, "#4a3a5a", "#221a2e")),
-                ("app_background", menu_background()), ("start_page_background", start_background())]
+                ("app_background", menu_background()), ("start_page_background", start_background()),
+                ("house_ad_banner", house_banner()), ("house_ad_card_1", house_card(1)),
+                ("house_ad_card_2", house_card(2))]
     for name, s in buttons:
         out.append(s.save(root, f"images/ui/{name}"))
     return out
+
+
+# ------------------------------------------------------------------ house advertisements
+
+def house_banner():
+    from . import monsters
+    s = Svg(480, 75)
+    s.rect(1.5, 1.5, 477, 72, 10, fill=s.lin([(0, "#4a3a6a"), (1, "#1a1226")], 0, 0, 0, 1), stroke=GOLD, sw=3)
+    s.open("translate(8 6) scale(0.315)")
+    monsters.backdrop(s, 28)
+    monsters.m28(s)
+    s.close()
+    for k, draw in enumerate((items.damage_2, items.armor_2, items.health_1, items.magic_3, items.archer_2)):
+        s.open(f"translate({90 + k * 62} 10) scale(0.55)")
+        s.circle(50, 50, 48, fill=s.shade("#3a3250", .2, .3), stroke="#6a6088", sw=3)
+        draw(s)
+        s.close()
+    s.open("translate(402 4) scale(0.67)")
+    round_button(s, "#3aa83a")
+    glyph(s, PLAY)
+    s.close()
+    return s
+
+
+def house_card(kind):
+    """A full-screen card; portraits drawn into it are trimmed to their window by painting the
+    card's own background (the same gradient in card coordinates) over whatever spills out."""
+    from . import monsters, people
+    s = Svg(480, 800)
+    paint = s.rad([(0, "#5a4a8a"), (0.7, "#2a1e3e"), (1, "#120c1c")], 240, 280, 640, user=True)
+    s.rect(0, 0, 480, 800, fill=paint)
+    windows = []
+    if kind == 1:
+        for name, x, y, sc in (("mage_woman", 24, 300, 1.05), ("archer_man", 246, 300, 1.05),
+                               ("warrior_man", 120, 420, 1.2)):
+            s.open(f"translate({x} {y}) scale({sc})")
+            people.HEROES[name](s)
+            s.rect(1.5, 1.5, 197, 197, 0, stroke=GOLD, sw=4 / sc)
+            s.close()
+            windows.append((x, y, 200 * sc, 200 * sc))
+    else:
+        s.open("translate(60 250) scale(1.8)")
+        monsters.backdrop(s, 30)
+        monsters.m30(s)
+        s.close()
+        windows.append((60, 250, 360, 360))
+    left = min(w[0] for w in windows)
+    top = min(w[1] for w in windows)
+    right = max(w[0] + w[2] for w in windows)
+    bottom = max(w[1] + w[3] for w in windows)
+    for x, y, w, h in ((0, 0, 480, top), (0, bottom, 480, 800 - bottom), (0, top, left, bottom - top),
+                       (right, top, 480 - right, bottom - top)):
+        if w > 0 and h > 0:
+            s.rect(x, y, w, h, 0, fill=paint)
+    if kind != 1:
+        s.rect(60, 250, 360, 360, 0, stroke=GOLD, sw=4)
+    s.rect(8, 8, 464, 784, 18, stroke=GOLD, sw=4)
+    s.open("translate(40 24)")
+    draw_logo(s)
+    s.close()
+    for k, draw in enumerate((items.damage_5, items.armor_5, items.health_5, items.magic_5, items.archer_5)):
+        s.open(f"translate({20 + k * 90} 660) scale(0.8)")
+        draw(s)
+        s.close()
+    return s
