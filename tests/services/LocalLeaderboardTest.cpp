@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
-#include "platform/services/AtomicFile.h"
 #include "platform/services/LocalLeaderboard.h"
 #include "support/TempFolder.h"
 
@@ -10,10 +10,17 @@ using namespace platform::services;
 
 namespace {
 
+std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
 std::vector<std::filesystem::path> asideFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> out;
     for (const auto& e : std::filesystem::directory_iterator(folder)) {
-        if (e.path().filename().string().find(".damaged-") != std::string::npos) {
+        if (e.path().filename().string().find(".rejected-") != std::string::npos) {
             out.push_back(e.path());
         }
     }
@@ -43,7 +50,6 @@ TEST(LocalLeaderboard, KeepsSubmittedScoresBestFirstAcrossRuns) {
     EXPECT_EQ(scores(again, "CgkBoardA"), (std::vector<int>{560, 120}));
     EXPECT_EQ(scores(again, "CgkBoardB"), (std::vector<int>{5}));
     EXPECT_FALSE(again.entries("CgkBoardA").front().date.empty());
-    EXPECT_FALSE(std::filesystem::exists(again.file().string() + ".tmp"));
 }
 
 TEST(LocalLeaderboard, ShowOnlyAsksTheViewForTheList) {
@@ -66,40 +72,19 @@ TEST(LocalLeaderboard, ADamagedFileIsKeptAsideAndNeverOverwritten) {
     for (const char* content : damaged) {
         SCOPED_TRACE(content);
         fakes::TempFolder data;
-        std::ofstream(data.path() / LocalLeaderboard::FILE_NAME) << content;
+        std::ofstream(data.path() / (std::string(LocalLeaderboard::STORE_NAME) + ".json"))
+            << content;
         LocalLeaderboard board(data.path());
         EXPECT_FALSE(board.lastError().empty());
         EXPECT_TRUE(board.entries("a").empty());
         const auto aside = asideFiles(data.path());
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(AtomicFile::read(aside.front()), content);
+        EXPECT_EQ(contentOf(aside.front()), content);
 
         board.submitScore("a", 10);
-        EXPECT_EQ(AtomicFile::read(aside.front()), content);
+        EXPECT_EQ(contentOf(aside.front()), content);
         EXPECT_EQ(scores(LocalLeaderboard(data.path()), "a"), std::vector<int>{10});
     }
-}
-
-TEST(AtomicFile, MovingAsideNeverReplacesAnEarlierDamagedFile) {
-    fakes::TempFolder data;
-    const auto file = data.path() / "store.json";
-    std::ofstream(file) << "first";
-    const auto one = AtomicFile::moveAside(file);
-    std::ofstream(file) << "second";
-    const auto two = AtomicFile::moveAside(file);
-    ASSERT_TRUE(one && two);
-    EXPECT_NE(*one, *two);
-    EXPECT_EQ(AtomicFile::read(*one), "first");
-    EXPECT_EQ(AtomicFile::read(*two), "second");
-    EXPECT_FALSE(std::filesystem::exists(file));
-
-    EXPECT_TRUE(AtomicFile::write(file, "third"));
-    EXPECT_TRUE(AtomicFile::write(file, "fourth"));
-    EXPECT_EQ(AtomicFile::read(file), "fourth");
-    std::string error;
-    EXPECT_FALSE(AtomicFile::write(file / "inside-a-file", "x", &error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(AtomicFile::read(file), "fourth");
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
-#include "platform/services/AtomicFile.h"
-
 namespace platform::services {
 
 namespace {
@@ -25,44 +23,36 @@ std::string nowIso() {
 }  // namespace
 
 LocalLeaderboard::LocalLeaderboard(std::filesystem::path dataFolder)
-    : dataFolder_(std::move(dataFolder)) {
+    : store_(std::move(dataFolder), STORE_NAME) {
+    lastError_ = store_.loadError();
     load();
 }
 
 void LocalLeaderboard::load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(file(), ec)) {
+    const auto& json = store_.data();
+    if (json.empty()) {
         return;
     }
-    auto setAside = [&](const std::string& why) {
+    auto setAside = [&] {
         boards_.clear();
-        const auto aside = AtomicFile::moveAside(file());
-        // A damaged file we could not move is never written over.
-        writable_ = aside.has_value();
-        lastError_ = why + (aside ? "; kept as " + aside->filename().string()
-                                  : "; it could not be moved aside");
+        store_.setAside("the leaderboard file is damaged");
+        lastError_ = store_.loadError();
     };
-    const auto content = AtomicFile::read(file());
-    if (!content) {
-        setAside("the leaderboard file cannot be read");
-        return;
-    }
-    const auto json = nlohmann::json::parse(*content, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || json.value("version", 0) != FILE_VERSION ||
-        !json.contains("boards") || !json["boards"].is_object()) {
-        setAside("the leaderboard file is damaged");
+    if (json.value("version", 0) != FILE_VERSION || !json.contains("boards") ||
+        !json["boards"].is_object()) {
+        setAside();
         return;
     }
     for (const auto& [id, list] : json["boards"].items()) {
         if (!list.is_array()) {
-            setAside("the leaderboard file is damaged");
+            setAside();
             return;
         }
         auto& board = boards_[id];
         for (const auto& e : list) {
             if (!e.is_object() || !e.contains("score") || !e["score"].is_number_integer() ||
                 !e.value("date", nlohmann::json()).is_string()) {
-                setAside("the leaderboard file is damaged");
+                setAside();
                 return;
             }
             board.push_back({e["score"].get<int>(), e["date"].get<std::string>()});
@@ -71,9 +61,6 @@ void LocalLeaderboard::load() {
 }
 
 void LocalLeaderboard::save() {
-    if (!writable_) {
-        return;
-    }
     nlohmann::json boards = nlohmann::json::object();
     for (const auto& [id, board] : boards_) {
         auto& list = boards[id] = nlohmann::json::array();
@@ -81,10 +68,9 @@ void LocalLeaderboard::save() {
             list.push_back({{"score", e.score}, {"date", e.date}});
         }
     }
-    const nlohmann::json document{{"version", FILE_VERSION}, {"boards", boards}};
-    std::string error;
-    if (!AtomicFile::write(file(), document.dump(2), &error)) {
-        lastError_ = error;
+    store_.data() = {{"version", FILE_VERSION}, {"boards", boards}};
+    if (!store_.flush()) {
+        lastError_ = "the leaderboard could not be written to " + store_.file().string();
     }
 }
 

@@ -7,15 +7,16 @@
 
 #include "platform/core/Signal.h"
 #include "platform/services/ILeaderboard.h"
+#include "platform/services/LocalStore.h"
 
 namespace platform::services {
 
 // The desktop's leaderboard: the scores submitted on this machine, kept per leaderboard id in
-// one JSON file of the data folder. A file that cannot be read is moved aside and the board
-// starts empty; the file is only ever replaced whole.
+// the local store "leaderboard" of the data folder. A file that cannot be read, or whose
+// contents are not a leaderboard, is set aside by the store and the board starts empty.
 class LocalLeaderboard final : public ILeaderboard {
   public:
-    static constexpr const char* FILE_NAME = "leaderboard.json";
+    static constexpr const char* STORE_NAME = "leaderboard";
     // The best scores kept per board.
     static constexpr std::size_t MAX_ENTRIES = 100;
 
@@ -38,16 +39,15 @@ class LocalLeaderboard final : public ILeaderboard {
 
     // Why the file was set aside or could not be written, or empty.
     const std::string& lastError() const { return lastError_; }
-    std::filesystem::path file() const { return dataFolder_ / FILE_NAME; }
+    std::filesystem::path file() const { return store_.file(); }
 
   private:
     void load();
     void save();
 
-    std::filesystem::path dataFolder_;
+    LocalStore store_;
     std::map<std::string, std::vector<Entry>> boards_;
     std::string lastError_;
-    bool writable_ = true;
 };
 
 }  // namespace platform::services
