@@ -1,7 +1,8 @@
-// CPU time of one frame of a busy screen: 200 components (a 10 x 10 board of pictures, labels,
-// panels, icons) of which a quarter are in an effect (moving, growing, fading, turning), run
-// on the game clock and drawn with SDL's software renderer into a surface (no vsync, no
-// window). Every iteration is one frame: advance the scheduler by a frame, then draw.
+// CPU time of one frame of a busy screen: 200 toolkit components (a 10 x 10 board of pictures,
+// labels, panels, icons, a score counting every frame) of which about a third are in looping
+// effects (fade, scale, move) or turning, run on the game clock and drawn with SDL's software
+// renderer into a surface (no vsync, no window). Every iteration is one frame: advance the
+// scheduler by a frame (effects, layout), then draw.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,8 +17,12 @@
 
 #include "platform/core/Scheduler.h"
 #include "platform/sdl/HeadlessRenderer.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Component.h"
+#include "platform/ui/BitmapImage.h"
+#include "platform/ui/Fade.h"
+#include "platform/ui/FilledRect.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Move.h"
+#include "platform/ui/Scale.h"
 #include "platform/ui/Stage.h"
 
 namespace {
@@ -63,109 +68,139 @@ class BenchAssets {
     fs::path root_;
 };
 
-class Picture : public ui::Component {
+// Plays an effect on its target again and again, back and forth, as the battle's looping
+// animations do.
+class Looping {
   public:
-    explicit Picture(std::string id) : id_(std::move(id)) {}
-    void draw(ui::Canvas& canvas) override { canvas.drawImage(id_, bounds()); }
+    Looping(std::shared_ptr<ui::Tween> effect, std::function<void(ui::Tween&)> flip)
+        : effect_(std::move(effect)), flip_(std::move(flip)) {
+        ended_ = effect_->onEnd([this] {
+            flip_(*effect_);
+            Scheduler::current().callLater([this] { effect_->play(); });
+        });
+    }
+    void play(const std::shared_ptr<ui::Component>& target) {
+        effect_->setTarget(target);
+        effect_->play();
+    }
+    bool playing() const { return effect_->isPlaying(); }
 
   private:
-    std::string id_;
-};
-
-class Text : public ui::Component {
-  public:
-    explicit Text(std::string text) : text_(std::move(text)) {
-        style_.color = ui::Color::rgb(0xffffff);
-    }
-    void draw(ui::Canvas& canvas) override { canvas.drawText(text_, {0, 0}, style_); }
-    void setText(std::string t) {
-        text_ = std::move(t);
-        invalidate();
-    }
-
-  private:
-    std::string text_;
-    ui::TextStyle style_;
-};
-
-class Panel : public ui::Component {
-  public:
-    void draw(ui::Canvas& canvas) override {
-        canvas.fillRoundRect(bounds(), 8, ui::Color::rgb(0x000000, 140));
-        canvas.strokeRect(bounds(), 8, 2, ui::Color::rgb(0xc0a060));
-    }
+    std::shared_ptr<ui::Tween> effect_;
+    std::function<void(ui::Tween&)> flip_;
+    Connection ended_;
 };
 
 struct Screen {
     ui::Stage stage;
-    std::vector<ui::Component*> animated;
-    Text* counter = nullptr;
+    std::vector<std::shared_ptr<ui::Component>> animated;
+    std::vector<std::unique_ptr<Looping>> effects;
+    std::vector<ui::Component*> spinning;
+    ui::Label* counter = nullptr;
     Connection frames;
     int components = 0;
 
     template <class T, class... A>
-    T& add(ui::Component& parent, float x, float y, float w, float h, A&&... args) {
-        auto& c = parent.add<T>(std::forward<A>(args)...);
-        c.move(x, y);
-        c.setSize(w, h);
+    std::shared_ptr<T> add(float x, float y, float w, float h, A&&... args) {
+        auto c = std::make_shared<T>(std::forward<A>(args)...);
+        stage.content().addChild(c);
+        c->move(x, y);
+        c->setSize(w, h);
         ++components;
         return c;
     }
+    std::shared_ptr<ui::Label> label(float x, float y, std::string text, float size) {
+        auto l = add<ui::Label>(x, y, 90, size * 1.4f, std::move(text));
+        l->setFontSize(size);
+        l->setColor(ui::Color::rgb(0xffffff));
+        return l;
+    }
+
+    void animate(const std::shared_ptr<ui::Component>& c, int kind) {
+        animated.push_back(c);
+        if (kind == 3) {
+            spinning.push_back(c.get());  // a turning clip: its owner sets the rotation each frame
+            return;
+        }
+        std::shared_ptr<ui::Tween> effect;
+        std::function<void(ui::Tween&)> flip;
+        if (kind == 0) {
+            auto fade = std::make_shared<ui::Fade>(1.0f, 0.2f, 700);
+            flip = [](ui::Tween& t) {
+                auto& f = static_cast<ui::Fade&>(t);
+                std::swap(f.alphaFrom, f.alphaTo);
+            };
+            effect = fade;
+        } else if (kind == 1) {
+            auto scale = std::make_shared<ui::Scale>();
+            scale->scaleXFrom = scale->scaleYFrom = 1;
+            scale->scaleXTo = scale->scaleYTo = 1.4f;
+            scale->setDuration(500);
+            flip = [](ui::Tween& t) {
+                auto& s = static_cast<ui::Scale&>(t);
+                std::swap(s.scaleXFrom, s.scaleXTo);
+                std::swap(s.scaleYFrom, s.scaleYTo);
+            };
+            effect = scale;
+        } else {
+            auto move = std::make_shared<ui::Move>();
+            move->yBy = 30;
+            move->setDuration(400);
+            flip = [](ui::Tween& t) {
+                auto& m = static_cast<ui::Move&>(t);
+                m.yBy = -m.yBy;
+            };
+            effect = move;
+        }
+        effects.push_back(std::make_unique<Looping>(effect, flip));
+        effects.back()->play(c);
+    }
 
     void build() {
-        auto& root = stage.content();
-        add<Picture>(root, 0, 0, 480, 800, "images/background");
+        add<ui::BitmapImage>(0, 0, 480, 800, "images/background");
         for (int i = 0; i < 4; ++i) {
-            add<Panel>(root, 10 + 118.0f * i, 10, 110, 60);
+            auto panel =
+                add<ui::FilledRect>(10 + 118.0f * i, 10, 110, 60, ui::Color::rgb(0x000000, 140));
+            panel->setRadius(8);
+            panel->setStroke(ui::Color::rgb(0xc0a060), 2);
         }
         for (int i = 0; i < 6; ++i) {
-            add<Text>(root, 20 + 75.0f * i, 80, 70, 20, "Level " + std::to_string(i + 1));
+            label(20 + 75.0f * i, 80, "Level " + std::to_string(i + 1), 14);
         }
-        counter = &add<Text>(root, 20, 110, 200, 20, "Score 0");
+        counter = label(20, 110, "Score 0", 16).get();
         for (int row = 0; row < 10; ++row) {
             for (int col = 0; col < 10; ++col) {
-                auto& tile = add<Picture>(root, 20 + 44.0f * col, 150 + 44.0f * row, 42, 42,
-                                          "images/tile_" + std::to_string((row * 3 + col) % 5));
+                auto tile =
+                    add<ui::BitmapImage>(20 + 44.0f * col, 150 + 44.0f * row, 42, 42,
+                                         "images/tile_" + std::to_string((row * 3 + col) % 5));
                 if ((row * 10 + col) % 3 == 0) {
-                    animated.push_back(&tile);
+                    animate(tile, (row + col) % 4);
                 }
             }
         }
         while (components < 200) {
             const int i = components;
+            const float x = static_cast<float>((i * 37) % 440);
+            const float y = 600 + static_cast<float>((i * 13) % 160);
             if (i % 2 == 0) {
-                auto& icon = add<Picture>(root, float((i * 37) % 440), 600 + float((i * 13) % 160),
-                                          36, 36, "images/tile_" + std::to_string(i % 5));
+                auto icon =
+                    add<ui::BitmapImage>(x, y, 36, 36, "images/tile_" + std::to_string(i % 5));
                 if (i % 4 == 0) {
-                    animated.push_back(&icon);
+                    animate(icon, (i / 4) % 4);
                 }
             } else {
-                add<Text>(root, float((i * 53) % 400), 600 + float((i * 29) % 180), 80, 20,
-                          "+" + std::to_string(i));
-            }
-        }
-        // The effects: what fades, moves, scales and turns do to a component each frame.
-        frames = Scheduler::current().onFrame([this] {
-            const double t = Scheduler::current().now() / 1000.0;
-            for (std::size_t i = 0; i < animated.size(); ++i) {
-                auto& c = *animated[i];
-                const float phase = static_cast<float>(t * 3 + static_cast<double>(i));
-                switch (i % 4) {
-                    case 0:
-                        c.setAlpha(0.5f + 0.5f * std::sin(phase));
-                        break;
-                    case 1:
-                        c.setScale(1.0f + 0.3f * std::sin(phase));
-                        break;
-                    case 2:
-                        c.setRotation(std::fmod(phase * 40.0f, 360.0f));
-                        break;
-                    default:
-                        c.setY(c.y() + std::sin(phase));
-                        break;
+                auto number = label(x, y, "+" + std::to_string(i), 18);
+                if (i % 8 == 1) {
+                    animate(number, (i / 8) % 3);
                 }
             }
-            counter->setText("Score " + std::to_string(Scheduler::current().frameCount()));
+        }
+        frames = Scheduler::current().onFrame([this] {
+            const auto frame = Scheduler::current().frameCount();
+            for (auto* c : spinning) {
+                c->setRotation(static_cast<float>((frame * 12) % 360));
+            }
+            counter->text = "Score " + std::to_string(frame);
         });
     }
 };
@@ -189,6 +224,11 @@ void frame(benchmark::State& state) {
     }
     state.counters["components"] = screen.components;
     state.counters["animated"] = static_cast<double>(screen.animated.size());
+    int playing = 0;
+    for (const auto& e : screen.effects) {
+        playing += e->playing() ? 1 : 0;
+    }
+    state.counters["effects_playing"] = playing;
 }
 
 }  // namespace

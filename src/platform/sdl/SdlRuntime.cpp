@@ -135,6 +135,16 @@ std::string SdlRuntime::languageCode() {
     return SystemLanguage::fromEnvironment();
 }
 
+std::filesystem::path SdlRuntime::dataFolder() {
+    char* path = SDL_GetPrefPath("", build_settings::APPLICATION_ID);
+    if (!path) {
+        return {};
+    }
+    std::filesystem::path folder(path);
+    SDL_free(path);
+    return folder;
+}
+
 void SdlRuntime::updateLetterbox() {
     int pw = 0;
     int ph = 0;

@@ -54,6 +54,10 @@ class SdlRuntime {
     double screenDpi() const;
     // The system's language code ("en", "ru", "zh-CN").
     static std::string languageCode();
+    // The user's data folder for the save, the settings and the leaderboard (SDL's preference
+    // path, named by the application id: ~/.local/share/<id>/ on Linux), made when missing.
+    // Empty when the system has none to give.
+    static std::filesystem::path dataFolder();
 
     MainThreadQueue& mainThreadQueue() { return queue_; }
     services::IAudio& audio() { return *audio_; }

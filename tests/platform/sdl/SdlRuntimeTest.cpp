@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <thread>
 
+#include "BuildSettings.h"
 #include "platform/core/Scheduler.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/ui/Stage.h"
@@ -53,4 +58,23 @@ TEST(SdlRuntime, InstallsItsMetricsOnlyWhileItExists) {
         EXPECT_NE(&ui::TextMetrics::current(), &before);
     }
     EXPECT_EQ(&ui::TextMetrics::current(), &before);
+}
+
+TEST(SdlRuntime, TheDataFolderIsTheApplicationsOwnAndExists) {
+    // Below a temporary XDG_DATA_HOME, so the test leaves the user's own folders alone.
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    const auto home =
+        std::filesystem::temp_directory_path() / ("vellodrim-data-" + std::to_string(::getpid()));
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    const auto folder = SdlRuntime::dataFolder();
+    if (old) {
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(folder.lexically_normal(),
+              (home / build_settings::APPLICATION_ID / "").lexically_normal());
+    std::filesystem::remove_all(home);
 }
