@@ -39,12 +39,23 @@ def eye(s, x, y, r, style="cute", col="#2a1a12", slant=0):
         s.circle(x - r * 0.2, y - r * 0.15, r * 0.26, fill="#ffffff")
         s.circle(x + r * 0.3, y + r * 0.45, r * 0.12, fill="#ffffff")
     elif style == "angry":
-        s.ellipse(x, y, r, r * 0.8, fill="#fff6d8", stroke=OUTLINE, sw=2)
+        ry = r * 0.8
+        s.ellipse(x, y, r, ry, fill="#fff6d8", stroke=OUTLINE, sw=2)
         s.circle(x, y + r * 0.1, r * 0.45, fill=col)
         s.circle(x, y + r * 0.1, r * 0.2, fill="#100806")
-        s.path(f"M{x - r * 1.3} {y - r * 0.4 - slant} L{x + r * 1.3} {y - r * 0.4 + slant} L{x + r * 1.3} {y - r * 1.4} "
-               f"L{x - r * 1.3} {y - r * 1.4} Z", fill=s.cur_skin)
-        s.line(x - r * 1.2, y - r * 0.45 - slant, x + r * 1.2, y - r * 0.45 + slant, OUTLINE, 2.6)
+        # a heavy lid: the part of the eye above a slanted line, so it never leaves the eye
+        y0, y1 = y - r * 0.25 - slant * 0.6, y - r * 0.25 + slant * 0.6
+
+        def line_y(px):
+            return y0 + (y1 - y0) * (px - (x - r)) / (2 * r)
+
+        lid = []
+        for k in range(33):
+            a = math.radians(180 + k * 180 / 32)
+            px, py = x + r * math.cos(a), y + ry * math.sin(a)
+            lid.append((px, min(py, line_y(px))))
+        s.poly(lid, fill=dark(s.cur_skin, .15))
+        s.line(x - r * 1.25, line_y(x - r * 1.25), x + r * 1.25, line_y(x + r * 1.25), OUTLINE, 3)
     elif style == "glow":
         s.circle(x, y, r * 2.2, fill=s.glow(col, 0.55))
         s.ellipse(x, y, r, r * 0.7, fill=s.rad([(0, "#ffffff"), (0.4, light(col, .4)), (1, col)]), stroke=OUTLINE, sw=1.6)
@@ -248,7 +259,8 @@ def m09(s):  # imp
     for side in (-1, 1):
         s.poly([(100 + side * 34, 130), (100 + side * 96, 96), (100 + side * 84, 128), (100 + side * 98, 150),
                 (100 + side * 60, 160)], fill=s.shade("#8a2a3a", .3), stroke=OUTLINE, sw=SW)
-    s.path("M56 200 C58 170 78 158 100 158 C122 158 142 170 144 200 Z", fill=s.shade(skin), stroke=OUTLINE, sw=SW)
+    s.path("M36 200 C40 168 68 154 100 154 C132 154 160 168 164 200 Z", fill=s.shade(dark(skin, .2)), stroke=OUTLINE, sw=SW)
+    s.path("M84 200 Q100 176 116 200", fill=s.shade(light(skin, .2)), stroke=OUTLINE, sw=2)
     for side in (-1, 1):
         horn(s, 100 + side * 24, 76, side, 30, "#f4e8c8", 0.2, 12)
         s.poly([(100 + side * 40, 100), (100 + side * 68, 84), (100 + side * 44, 118)], fill=s.shade(skin), stroke=OUTLINE, sw=SW)

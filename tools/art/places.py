@@ -73,11 +73,19 @@ def meadow(s, rng):
     sun(s, 370, 120, 40, "#ffe27a")
     cloud(s, 110, 130, 1.1)
     cloud(s, 300, 220, 0.8)
+    peaks(s, rng, 400, 120, "#8aa8d8", snow=True, n=4)
     layer(s, ridge(rng, 420, 60, 4), "#7ac86a")
     for x in (60, 150, 400):
         round_tree(s, x, 440 + rng.random() * 20, 80, "#4aa83a")
     layer(s, ridge(rng, 520, 50, 3), "#5ab84a")
     ground_band(s, 600, "#4a9a3a")
+    s.path("M300 520 C260 560 340 600 240 660 C160 710 260 760 200 810", stroke="#d8c08a", sw=40)
+    s.path("M300 520 C260 560 340 600 240 660 C160 710 260 760 200 810", stroke="#c8a86a", sw=3, opacity=0.6)
+    for x in range(20, 480, 60):
+        s.rect(x, 610 + (x % 7), 6, 34, 1, fill=s.shade("#8a5a2a"), stroke=OUTLINE, sw=1.5)
+    s.path("M0 622 L480 628 M0 636 L480 642", stroke="#8a5a2a", sw=4)
+    for x, y in ((120, 330), (380, 300)):
+        s.path(f"M{x} {y} q-10 -12 -14 0 q4 10 14 0 q10 -12 14 0 q-4 10 -14 0 Z", fill="#ffb8d8", stroke=OUTLINE, sw=1.2)
     for _ in range(40):
         x, y = rng.random() * W, 540 + rng.random() * 250
         s.circle(x, y, 4, fill=rng.choice(["#ffe27a", "#ff8aa8", "#ffffff", "#c89aff"]), stroke=OUTLINE, sw=1)
@@ -90,7 +98,13 @@ def forest(s, rng):
         layer(s, ridge(rng, y + 20, 20, 5), col, outline=row == 2)
         for k in range(8 - row * 2):
             pine(s, k * W / (7 - row * 2) + rng.random() * 30, y + 30 + rng.random() * 20, h, col)
+    for x in (90, 220, 360):
+        s.poly([(x, 0), (x + 50, 0), (x + 140, 700), (x + 60, 700)], fill="#fff8c0", opacity=0.07)
     ground_band(s, 660, "#2a4a1a")
+    for _ in range(7):
+        x, y = rng.random() * W, 690 + rng.random() * 90
+        s.rect(x - 3, y - 12, 6, 12, 2, fill="#f4e4c1", stroke=OUTLINE, sw=1.2)
+        s.path(f"M{x - 12} {y - 10} Q{x} {y - 28} {x + 12} {y - 10} Z", fill=s.shade("#d8342a"), stroke=OUTLINE, sw=1.5)
     for _ in range(14):
         s.circle(rng.random() * W, 300 + rng.random() * 400, 2.5, fill="#ffff9a", opacity=0.8)
 
@@ -109,6 +123,13 @@ def swamp(s, rng):
         x = rng.random() * W
         y = 560 + rng.random() * 200
         s.ellipse(x, y, 26, 8, fill=s.shade("#4a8a3a"), stroke=OUTLINE, sw=1.5)
+    for y in (470, 540, 640):
+        s.ellipse(240, y, 320, 24, fill="#e8f0d8", opacity=0.12)
+    for _ in range(10):
+        x, y = rng.random() * W, 520 + rng.random() * 260
+        for k in range(3):
+            s.path(f"M{x + k * 5} {y} Q{x + k * 5 + 4} {y - 30} {x + k * 7} {y - 50}", stroke="#4a5a2a", sw=2.5)
+        s.ellipse(x + 7, y - 44, 3, 9, fill=s.shade("#6a4a2a"), stroke=OUTLINE, sw=1)
     for _ in range(12):
         s.circle(rng.random() * W, 300 + rng.random() * 300, 3, fill="#d8ff8a", opacity=0.7)
 
@@ -122,21 +143,26 @@ def peaks(s, rng, y, amp, col, snow=True, n=5):
     pts_ += [(W + 20, y), (W + 20, H)]
     s.poly(pts_, fill=s.lin([(0, light(col, .15)), (1, dark(col, .4))], 0, 0, 1, 1), stroke=OUTLINE, sw=2.5)
     if snow:
-        for i in range(1, len(pts_) - 2):
-            if i % 2 == 0:
-                px, py = pts_[i]
-                depth = (y - py) * 0.35
-                s.poly([(px, py), (px + depth * 0.6, py + depth), (px + depth * 0.15, py + depth * 0.8),
-                        (px - depth * 0.2, py + depth * 1.05), (px - depth * 0.6, py + depth)],
-                       fill="#f4f8ff", stroke=OUTLINE, sw=1.5)
+        # caps follow the real slopes: a third of the way down each side, a ragged lower edge
+        for i in range(2, len(pts_) - 2, 2):
+            (lx, ly), (px, py), (rx, ry) = pts_[i - 1], pts_[i], pts_[i + 1]
+            f = 0.32
+            a = (px + (lx - px) * f, py + (ly - py) * f)
+            c = (px + (rx - px) * f, py + (ry - py) * f)
+            mid = ((a[0] + c[0]) / 2, (a[1] + c[1]) / 2)
+            s.poly([(px, py), c, (mid[0] + (c[0] - a[0]) * 0.2, mid[1] - 6), (mid[0], mid[1] + 8),
+                    (mid[0] - (c[0] - a[0]) * 0.2, mid[1] - 6), a], fill="#f4f8ff", stroke=OUTLINE, sw=1.5)
 
 
 def snow_pass(s, rng):
     sky(s, "#6a9ad8", "#e8f4ff")
     sun(s, 100, 110, 28, "#ffffff")
-    peaks(s, rng, 480, 280, "#7a8aa8")
-    peaks(s, rng, 580, 200, "#5a6a8a")
+    peaks(s, rng, 480, 260, "#7a8aa8", n=3)
+    peaks(s, rng, 580, 170, "#5a6a8a", n=4)
     ground_band(s, 640, "#e8f0f8")
+    for x in (30, 110, 380, 450):
+        pine(s, x, 680 + (x % 3) * 6, 140, "#2a5a4a")
+        s.path(f"M{x - 24} {620 + (x % 3) * 6} Q{x} {606 + (x % 3) * 6} {x + 24} {620 + (x % 3) * 6}", stroke="#ffffff", sw=5)
     for _ in range(60):
         s.circle(rng.random() * W, rng.random() * H, 1.5 + rng.random() * 2, fill="#ffffff", opacity=0.8)
 
@@ -153,6 +179,11 @@ def desert(s, rng):
     s.poly([(220, 480), (260, 380), (300, 480)], fill=s.shade("#c88a4a"), stroke=OUTLINE, sw=2.2)
     layer(s, ridge(rng, 560, 50, 3), "#e8b86a")
     ground_band(s, 640, "#d8a05a")
+    for k in range(4):
+        s.path(f"M0 {670 + k * 34} Q240 {650 + k * 34} 480 {676 + k * 34}", stroke="#f0c888", sw=2, opacity=0.5)
+    s.path("M70 700 C70 684 100 684 100 700 L96 712 L74 712 Z", fill=s.shade("#f4ead8"), stroke=OUTLINE, sw=1.8)
+    s.path("M74 690 Q56 680 60 664 M96 690 Q114 680 110 664", stroke=OUTLINE, sw=5)
+    s.path("M74 690 Q56 680 60 664 M96 690 Q114 680 110 664", stroke="#f4ead8", sw=2.5)
 
 
 def cave(s, rng):
@@ -172,6 +203,14 @@ def cave(s, rng):
         s.poly([(x - 12, y), (x - 10, y - h * 0.8), (x, y - h), (x + 10, y - h * 0.8), (x + 12, y)],
                fill=s.lin([(0, light(col, .5)), (1, dark(col, .3))], 0, 0, 1, 1), stroke=OUTLINE, sw=1.8)
     ground_band(s, 700, "#1a1024")
+    for x in (40, 150, 330, 440):
+        h = 60 + (x % 5) * 12
+        s.poly([(x - 18, 720), (x, 720 - h), (x + 18, 720)], fill=s.shade("#3a2a4a"), stroke=OUTLINE, sw=2)
+    for _ in range(8):
+        x, y = rng.random() * W, 730 + rng.random() * 50
+        s.circle(x, y - 8, 16, fill=s.glow("#5affc8", 0.4))
+        s.rect(x - 2, y - 8, 4, 8, 1, fill="#c8fff0")
+        s.path(f"M{x - 8} {y - 6} Q{x} {y - 18} {x + 8} {y - 6} Z", fill="#5affc8", stroke=OUTLINE, sw=1.2)
 
 
 def graveyard(s, rng):
@@ -191,6 +230,12 @@ def graveyard(s, rng):
         s.line(x, y - 50, x, y - 30, "#4a4a5a", 3)
         s.line(x - 8, y - 42, x + 8, y - 42, "#4a4a5a", 3)
     ground_band(s, 640, "#2a2a3a")
+    for x in range(0, 480, 22):
+        s.path(f"M{x} 700 L{x} 652 L{x + 4} 644 L{x + 8} 652 L{x + 8} 700", fill="#14141f", stroke=OUTLINE, sw=1)
+    s.rect(0, 662, 480, 5, 0, fill="#14141f")
+    s.rect(0, 688, 480, 5, 0, fill="#14141f")
+    for x, y in ((200, 250), (236, 270), (170, 290)):
+        s.path(f"M{x - 12} {y} Q{x - 6} {y - 8} {x} {y} Q{x + 6} {y - 8} {x + 12} {y}", stroke="#0a0a14", sw=3)
     for _ in range(5):
         s.ellipse(rng.random() * W, 620 + rng.random() * 100, 80, 10, fill="#c8c8ff", opacity=0.12)
 
@@ -210,6 +255,10 @@ def volcano(s, rng):
         cloud(s, 80 + k * 90, 120 + (k % 2) * 40, 1.0, "#3a2a2a", 0.7)
     layer(s, ridge(rng, 600, 50, 5, smooth=False), "#2a1414")
     ground_band(s, 660, "#1a0a0a")
+    for x, h in ((30, 200), (80, 130), (410, 180), (460, 240)):
+        s.poly([(x - 26, 800), (x - 8, 800 - h), (x + 6, 800 - h * 0.9), (x + 26, 800)], fill=s.shade("#2a1410", .2, .4),
+               stroke=OUTLINE, sw=2)
+        s.path(f"M{x - 4} {800 - h * 0.8} L{x + 2} {800 - h * 0.4}", stroke="#ff6a1a", sw=2, opacity=0.7)
     s.path("M0 720 Q120 690 240 730 Q360 770 480 720", stroke="#ff6a1a", sw=8, opacity=0.8)
 
 
@@ -232,6 +281,9 @@ def castle(s, rng):
         s.rect(110 + k * 24, base - 134, 14, 14, 0, fill="#2a2434", stroke=OUTLINE, sw=1.5)
     s.path("M220 560 L220 500 C220 470 260 470 260 500 L260 560 Z", fill="#0a0410")
     ground_band(s, 620, "#140a1a")
+    s.path("M240 560 C220 620 300 680 240 800 L300 800 C340 690 270 620 260 560 Z", fill="#2a1e30")
+    for x, y in ((90, 230), (130, 200), (400, 260)):
+        s.path(f"M{x} {y} q-8 -10 -18 -4 q6 2 4 8 q6 -4 14 -4 q8 0 14 4 q-2 -6 4 -8 q-10 -6 -18 4 Z", fill="#0a0410")
 
 
 PLACES = [meadow, forest, swamp, snow_pass, desert, cave, graveyard, volcano, castle]
@@ -275,6 +327,18 @@ def map_background(root):
     road = "M400 1180 C300 1100 500 1020 380 940 C260 860 420 780 340 700 C260 620 480 560 400 460 C320 360 260 260 380 160 C440 110 420 60 400 20"
     s.path(road, stroke="#f4e4c1", sw=14, opacity=0.9)
     s.path(road, stroke="#9a6a3a", sw=4, stroke_dasharray="10 12")
+    # bridges where the road meets the river
+    for x, y, a in ((392, 452, 30), (262, 760, 40)):
+        s.open(f"rotate({a} {x} {y})")
+        s.rect(x - 26, y - 10, 52, 20, 3, fill=s.shade("#a8743a"), stroke=OUTLINE, sw=2.5)
+        for k in range(5):
+            s.line(x - 20 + k * 10, y - 10, x - 20 + k * 10, y + 10, "#6a4220", 1.5)
+        s.close()
+    # the dark tower at the end of the road
+    s.circle(430, 90, 70, fill=s.glow("#8a2a6a", 0.45))
+    s.rect(414, 50, 32, 80, 0, fill=s.shade("#3a2a4a", .2, .4), stroke=OUTLINE, sw=2.5)
+    s.poly([(408, 50), (430, 10), (452, 50)], fill=s.shade("#6a1a3a"), stroke=OUTLINE, sw=2.5)
+    s.rect(425, 70, 10, 16, 4, fill="#ffb84a")
     s.poly(star_points(400, 24, 20, 8, 5), fill=s.shade("#ffd84a", .5), stroke=OUTLINE, sw=2)
     # a compass rose, and a border so the map reads as a map
     s.open("translate(680 1060)")
