@@ -8,6 +8,7 @@
 #include "platform/sdl/HeadlessRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Stage.h"
 
 using namespace platform;
@@ -197,4 +198,46 @@ TEST_F(HeadlessRendererTest, SvgIsRasterisedAtThePixelSizeAndGrowingReusesFewRas
         renderer.render(stage);
     }
     EXPECT_LE(textures.rasterCount(), 10u);
+}
+
+// The layout measures text with the fonts at design size; the canvas rasterises it at the
+// window's pixel size. A centred label must land centred at every scale.
+TEST_F(HeadlessRendererTest, TextIsDrawnWhereTheLayoutMeasuredItAtEveryScale) {
+    for (int scale : {1, 2, 3}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        ui::Stage stage;
+        HeadlessRenderer renderer(480 * scale, 800 * scale, assets.root());
+        auto& back = stage.content().add<Painter>([](ui::Canvas& c) {
+            c.fillRect({0, 0, 480, 800}, BLACK);
+        });
+        back.setSize(480, 800);
+        auto& label = stage.content().add<ui::Label>("Continue the game");
+        label.setFontSize(24);
+        label.setColor(WHITE);
+        label.setTextAlign(ui::TextAlign::Center);
+        label.move(40, 100);
+        label.setSize(400, 40);
+        renderer.render(stage);
+        ASSERT_EQ(label.lines().size(), 1u);
+        const float measured = label.lines()[0].width;
+
+        int left = -1;
+        int right = -1;
+        for (int x = 0; x < 480 * scale; ++x) {
+            for (int y = 100 * scale; y < 140 * scale; ++y) {
+                if (renderer.pixel(x, y).r > 128) {
+                    if (left < 0) {
+                        left = x;
+                    }
+                    right = x;
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(left, 0) << "no text drawn";
+        const float drawnLeft = static_cast<float>(left) / scale;
+        const float drawnWidth = static_cast<float>(right - left + 1) / scale;
+        EXPECT_NEAR(drawnWidth, measured, 0.03 * measured);
+        EXPECT_NEAR(drawnLeft + drawnWidth / 2, 240, 3);
+    }
 }
