@@ -219,9 +219,11 @@ TEST_F(MainManagerTest, ExperienceRaisesLevelsAndABattleWithoutExperienceAnnounc
     EXPECT_EQ(tracksNamed("LevelUp"), (std::vector<Track>{{level + 1, "LevelUp", "LevelUp"}}));
 
     // The next battle earns nothing: the level-finish panel must not show the level-up again.
+    const int experience = hero().experience();
     playAndFinish(0, false, 0, 0, 0);
     EXPECT_FALSE(game().hasLevelUp());
     EXPECT_EQ(hero().level(), level + 1);
+    EXPECT_EQ(hero().experience(), experience);
 
     playAndFinish(0, false, 0, 0, 1);
     EXPECT_FALSE(game().hasLevelUp());
