@@ -85,7 +85,7 @@ def clip_damage_armor(n=16):
         yield s
 
 
-def flying_arrow(s, t, hit_at=0.35, deflect=False):
+def flying_arrow(s, t, hit_at=0.35, deflect=False, fade_at=None):
     k = min(1, t / hit_at)
     x = -30 + 130 * ease_out(k)
     y = 40 + 60 * ease_out(k)
@@ -94,7 +94,8 @@ def flying_arrow(s, t, hit_at=0.35, deflect=False):
         d = (t - hit_at) / (1 - hit_at)
         x, y = 100 - 40 * d, 100 - 80 * d + 90 * d * d
         angle = 28 - 260 * d
-    s.open(f"translate({x} {y}) rotate({angle + 90}) scale(1.5) translate(-50 -50)", fade(t, 0.6))
+    s.open(f"translate({x} {y}) rotate({angle + 90}) scale(1.5) translate(-50 -50)",
+           fade(t if fade_at is None else fade_at, 0.6))
     items.arrow(s, 50, 50, 0, 90)
     s.close()
 
@@ -108,7 +109,7 @@ def clip_archer(n=14):
                 s.line(-40 + 140 * ease_out(t / 0.35) - 30 - k * 16, 40 + 60 * ease_out(t / 0.35) - 14 - k * 7,
                        -40 + 140 * ease_out(t / 0.35) - 60 - k * 16, 40 + 60 * ease_out(t / 0.35) - 28 - k * 7,
                        "#ffffff", 2, opacity=0.6)
-        flying_arrow(s, min(t, 0.35))
+        flying_arrow(s, min(t, 0.35), fade_at=t)
         if t > 0.35:
             k = (t - 0.35) / 0.65
             burst(s, 100, 100, 18 + 18 * ease_out(k), "#ff6a3a", 6, fade(k, 0.3))

@@ -2,6 +2,7 @@
 
 import math
 
+from . import items
 from .svg import OUTLINE, Svg, dark, light, star_points
 
 SW = 3.0
@@ -119,6 +120,7 @@ def pauldrons(s, col=STEEL, trim=GOLD):
 def warrior_man(s):
     skin, hair = SKIN["warm"], "#5a3418"
     backdrop(s, "#a8322a")
+    items.sword(s, 150, 92, 200, 90, 20, GOLD, guard_w=40, gem="#3a8ad8")
     s.path("M10 200 L30 150 L170 150 L190 200 Z", fill=s.shade("#b0242a"), stroke=OUTLINE, sw=SW)
     shoulders(s, "#6c7884")
     s.path("M60 200 L66 160 Q100 150 134 160 L140 200 Z", fill=s.shade("#c2ccd6", .5), stroke=OUTLINE, sw=SW)
@@ -144,6 +146,11 @@ def warrior_man(s):
 def warrior_woman(s):
     skin, hair = SKIN["fair"], "#c8461e"
     backdrop(s, "#b0402a")
+    s.open("rotate(-24 44 120)")
+    s.rect(39, 40, 10, 140, 4, fill=s.shade("#8a5526"), stroke=OUTLINE, sw=2.5)
+    s.path("M44 44 C24 36 8 50 10 76 C22 70 34 72 44 80 Z", fill=s.shade("#c8d2dc", .5), stroke=OUTLINE, sw=2.5)
+    s.path("M44 44 C64 36 80 50 78 76 C66 70 54 72 44 80 Z", fill=s.shade("#aab6c2", .4), stroke=OUTLINE, sw=2.5)
+    s.close()
     s.path("M30 200 C26 150 46 112 62 92 L138 92 C154 112 174 150 170 200 Z", fill=s.shade(hair, .25, .4),
            stroke=OUTLINE, sw=SW)
     shoulders(s, "#7a8694")
@@ -167,6 +174,12 @@ def warrior_woman(s):
 def mage_man(s):
     skin, hair = SKIN["fair"], "#e8e8f0"
     backdrop(s, "#4a3aa8", "#e8d8ff")
+    s.path("M34 200 L40 70", stroke=OUTLINE, sw=11)
+    s.path("M34 200 L40 70", stroke=s.lin([(0, "#c8904a"), (1, "#6a3a16")], 0, 0, 1, 0), sw=6)
+    s.path("M40 74 C26 60 30 40 42 36 C36 48 44 56 52 52 C54 64 48 72 40 74 Z", fill=s.shade("#8a5526"), stroke=OUTLINE, sw=2)
+    s.circle(42, 50, 24, fill=s.glow("#9ae8ff", 0.8))
+    s.circle(42, 50, 9, fill=s.rad([(0, "#ffffff"), (0.6, "#9ae8ff"), (1, "#3a8ad8")], 0.35, 0.35, 0.7),
+             stroke=OUTLINE, sw=2)
     shoulders(s, "#3050b8", trim=GOLD)
     for x, y in ((40, 182), (156, 176), (62, 196)):
         s.poly(star_points(x, y, 7, 3, 5), fill="#ffe27a", opacity=0.9)

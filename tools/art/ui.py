@@ -3,7 +3,7 @@
 import math
 import random
 
-from . import items, places
+from . import items, lettering, places
 from .svg import OUTLINE, Svg, dark, light, star_points
 
 GOLD = "#e8b63a"
@@ -249,7 +249,7 @@ def banner(s, x, y, w, h, col):
 
 
 def logo():
-    s = Svg(400, 200)
+    s = Svg(400, 220)
     draw_logo(s)
     return s
 
@@ -271,9 +271,8 @@ def draw_logo(s):
     items.sword(s, 50, 70, 35, 52, 12, GOLD, guard_w=24)
     s.close()
     s.poly(star_points(200, 60, 14, 6, 5), fill=s.shade("#ffe27a", .5), stroke=OUTLINE, sw=2)
-    banner(s, 90, 130, 220, 50, "#2f58b8")
-    for x in (130, 200, 270):
-        s.poly(star_points(x, 155, 9, 4, 5), fill=GOLD, stroke=OUTLINE, sw=1.5)
+    banner(s, 40, 128, 320, 70, "#2f58b8")
+    lettering.draw(s, "VELLODRIM", 200, 180, 0.38)
 
 
 def character_emblem():
