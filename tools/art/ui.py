@@ -429,6 +429,7 @@ def make(root):
                 ("panel_frame", frame(240, 120, "#f4e4c1", "#c8a86a", WOOD)),
                 ("popup_frame", frame(400, 300, "#4a3a5a", "#221a2e")),
                 ("app_background", menu_background()), ("start_page_background", start_background()),
+                ("level_cell", level_cell()), ("title_banner", title_banner()),
                 ("house_ad_banner", house_banner()), ("house_ad_card_1", house_card(1)),
                 ("house_ad_card_2", house_card(2))]
     for name, s in buttons:
@@ -437,6 +438,29 @@ def make(root):
 
 
 # ------------------------------------------------------------------ house advertisements
+
+def level_cell():
+    """The plaque of one level on the map's list: parchment on a wooden board."""
+    s = Svg(440, 90)
+    s.rect(4, 8, 432, 80, 16, fill=OUTLINE, opacity=0.3)
+    s.rect(3, 3, 434, 80, 16, fill=s.shade(WOOD, .3, .4), stroke=OUTLINE, sw=3)
+    s.rect(12, 11, 416, 64, 10, fill=s.lin([(0, "#fbf0d4"), (1, "#e0c890")], 0, 0, 0, 1), stroke=OUTLINE, sw=2)
+    for x, y in ((20, 19), (420, 19), (20, 67), (420, 67)):
+        s.circle(x, y, 3.5, fill=s.shade("#c8d2dc", .5), stroke=OUTLINE, sw=1.2)
+    s.path("M24 66 Q220 58 416 66", stroke="#c8a86a", sw=2, opacity=0.6)
+    return s
+
+
+def title_banner():
+    """A ribbon for a screen's title; the title itself is drawn over it with the display font."""
+    s = Svg(360, 80)
+    s.open("translate(0 -120)")
+    banner(s, 30, 128, 300, 56, "#b8202a")
+    s.close()
+    for x in (54, 306):
+        s.poly(star_points(x, 36, 8, 3.5, 5), fill=GOLD, stroke=OUTLINE, sw=1.5)
+    return s
+
 
 def house_banner():
     from . import monsters
