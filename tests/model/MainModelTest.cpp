@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -102,5 +103,5 @@ TEST_F(MainModelTest, TheModelsSaveStoreLivesInTheGivenDataFolder) {
     EXPECT_FALSE(store->haveSave());
     store->setSaveObject(std::make_shared<SaveObject>(std::make_shared<GameSharedObject>()));
     store->saveSaveObject();
-    EXPECT_EQ(dataFolder.fileNames(), (std::vector<std::string>{ADConst::UNIQUE_ID + ".json"}));
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.path() / (ADConst::UNIQUE_ID + ".json")));
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/ADConst.h"
 #include "model/entity/GameSharedObject.h"
@@ -11,13 +13,23 @@
 #include "model/entity/SaveObject.h"
 #include "model/entity/SaveSharedData.h"
 #include "platform/core/ImageAsset.h"
-#include "support/TempDataFolder.h"
+#include "support/TempFolder.h"
 
 using namespace vellodrim;
-using testsupport::TempDataFolder;
+using fakes::TempFolder;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The names of the files in a folder, sorted.
+std::vector<std::string> fileNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::string read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -26,7 +38,7 @@ std::string read(const fs::path& file) {
     return s.str();
 }
 
-fs::path storeFile(const TempDataFolder& folder) {
+fs::path storeFile(const TempFolder& folder) {
     return folder.path() / (ADConst::UNIQUE_ID + ".json");
 }
 
@@ -131,7 +143,7 @@ TEST(SaveObject, ARecordWithoutProgressOrPersonageStillLoads) {
 
 class SaveSharedDataTest : public ::testing::Test {
   protected:
-    TempDataFolder folder;
+    TempFolder folder;
 };
 
 TEST_F(SaveSharedDataTest, EveryReadBackFieldSurvivesTheRoundTrip) {
@@ -286,7 +298,7 @@ TEST_F(SaveSharedDataTest, AnUnusableRecordIsKeptAsideAndTheGameStartsClean) {
         {"/saveObject/levelProgress/130", nlohmann::json{{"stars", 1}, {"score", 1}}},
     };
     for (const auto& [path, value] : cases) {
-        TempDataFolder data;
+        TempFolder data;
         const auto document = tampered(path, value).dump();
         {
             std::ofstream out(data.path() / (ADConst::UNIQUE_ID + ".json"));
@@ -315,8 +327,8 @@ TEST_F(SaveSharedDataTest, ADamagedFileIsKeptAsideAndTheGameStartsClean) {
     SaveSharedData store;
     store.setDataFolder(folder.path());
     EXPECT_FALSE(store.haveSave());
-    ASSERT_EQ(folder.fileNames().size(), 1u);
-    EXPECT_NE(folder.fileNames()[0], ADConst::UNIQUE_ID + ".json");
+    ASSERT_EQ(fileNames(folder.path()).size(), 1u);
+    EXPECT_NE(fileNames(folder.path())[0], ADConst::UNIQUE_ID + ".json");
 }
 
 TEST_F(SaveSharedDataTest, AValidRecordWrittenElsewhereLoads) {

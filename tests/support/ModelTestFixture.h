@@ -9,7 +9,7 @@
 #include "platform/core/EventBus.h"
 #include "platform/eventmap/InstanceCache.h"
 #include "support/RecordingGateway.h"
-#include "support/TempDataFolder.h"
+#include "support/TempFolder.h"
 
 namespace vellodrim::testsupport {
 
@@ -30,7 +30,7 @@ class ModelTestFixture : public ::testing::Test {
         platform::EventBus::reset();
     }
 
-    TempDataFolder dataFolder;
+    fakes::TempFolder dataFolder;
     RecordingGateway::Installed gateway;
     std::shared_ptr<MainModel> model;
 };

@@ -1,19 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/services/LocalStore.h"
-#include "support/TempDataFolder.h"
+#include "support/TempFolder.h"
 
+using fakes::TempFolder;
 using platform::services::LocalStore;
-using vellodrim::testsupport::TempDataFolder;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The names of the files in a folder, sorted.
+std::vector<std::string> fileNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::string read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -30,7 +42,7 @@ void write(const fs::path& file, const std::string& bytes) {
 }  // namespace
 
 TEST(LocalStore, AWrittenStoreReadsBackInTheNextRun) {
-    TempDataFolder folder;
+    TempFolder folder;
     {
         LocalStore store(folder.path(), "com.example.game.0123456789abcdef");
         EXPECT_TRUE(store.data().empty());
@@ -40,12 +52,12 @@ TEST(LocalStore, AWrittenStoreReadsBackInTheNextRun) {
     LocalStore again(folder.path(), "com.example.game.0123456789abcdef");
     EXPECT_EQ(again.data()["saveObject"]["a"], 1);
     EXPECT_EQ(again.loadError(), "");
-    EXPECT_EQ(folder.fileNames(),
+    EXPECT_EQ(fileNames(folder.path()),
               (std::vector<std::string>{"com.example.game.0123456789abcdef.json"}));
 }
 
 TEST(LocalStore, ThePreviousGoodVersionIsKeptBesideIt) {
-    TempDataFolder folder;
+    TempFolder folder;
     LocalStore store(folder.path(), "s");
     store.data()["v"] = 1;
     ASSERT_TRUE(store.flush());
@@ -55,11 +67,11 @@ TEST(LocalStore, ThePreviousGoodVersionIsKeptBesideIt) {
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(nlohmann::json::parse(read(store.file()))["v"], 3);
     EXPECT_EQ(nlohmann::json::parse(read(store.previousFile()))["v"], 2);
-    EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"s.json", "s.previous.json"}));
+    EXPECT_EQ(fileNames(folder.path()), (std::vector<std::string>{"s.json", "s.previous.json"}));
 }
 
 TEST(LocalStore, ACrashBeforeTheRenameLosesNothing) {
-    TempDataFolder folder;
+    TempFolder folder;
     {
         LocalStore store(folder.path(), "s");
         store.data()["v"] = "good";
@@ -84,7 +96,7 @@ TEST(LocalStore, AnUnreadableFileIsMovedAsideUntouchedAndTheStoreStartsEmpty) {
     for (const std::string& damaged :
          {std::string("{\"v\": tru"), std::string("[1, 2]"), std::string("\"text\""),
           std::string("\x00\xff\xfe", 3), std::string()}) {
-        TempDataFolder folder;
+        TempFolder folder;
         write(folder.path() / "s.json", damaged);
         LocalStore store(folder.path(), "s");
         EXPECT_TRUE(store.data().empty());
@@ -101,7 +113,7 @@ TEST(LocalStore, AnUnreadableFileIsMovedAsideUntouchedAndTheStoreStartsEmpty) {
 }
 
 TEST(LocalStore, SettingAsideNeverReplacesAnEarlierRejectedFile) {
-    TempDataFolder folder;
+    TempFolder folder;
     write(folder.path() / "s.json", "first damage");
     LocalStore first(folder.path(), "s");
     write(folder.path() / "s.json", "second damage");
@@ -113,7 +125,7 @@ TEST(LocalStore, SettingAsideNeverReplacesAnEarlierRejectedFile) {
 }
 
 TEST(LocalStore, TheOwnerCanRejectAParsedFile) {
-    TempDataFolder folder;
+    TempFolder folder;
     write(folder.path() / "s.json", R"({"saveObject": {"level": 999}})");
     LocalStore store(folder.path(), "s");
     store.setAside("level out of range");
@@ -124,7 +136,7 @@ TEST(LocalStore, TheOwnerCanRejectAParsedFile) {
 }
 
 TEST(LocalStore, AFileThatCannotBeMovedAsideIsNeverOverwritten) {
-    TempDataFolder folder;
+    TempFolder folder;
     // A directory where the store file should be cannot be read as a file. Whether it is moved
     // aside or the store refuses to write, what it holds survives.
     fs::create_directory(folder.path() / "s.json");
@@ -142,7 +154,7 @@ TEST(LocalStore, AFileThatCannotBeMovedAsideIsNeverOverwritten) {
 }
 
 TEST(LocalStore, NamesThatCouldLeaveTheFolderAreRefused) {
-    TempDataFolder folder;
+    TempFolder folder;
     for (const char* name : {"", "..", ".hidden", "../escape", "a/b", "a\\b", "a b", "name\n"}) {
         EXPECT_FALSE(LocalStore::isValidName(name)) << name;
         EXPECT_THROW(LocalStore(folder.path(), name), std::invalid_argument) << name;
@@ -151,7 +163,7 @@ TEST(LocalStore, NamesThatCouldLeaveTheFolderAreRefused) {
 }
 
 TEST(LocalStore, AMissingFolderIsMadeOnTheFirstWrite) {
-    TempDataFolder folder;
+    TempFolder folder;
     LocalStore store(folder.path() / "nested" / "data", "s");
     store.data()["v"] = 1;
     EXPECT_TRUE(store.flush());
