@@ -18,7 +18,19 @@ def main():
     written = []
     for module in (items, people, monsters, places, ui, clips):
         written += module.make(ROOT)
-    print(f"{len(written)} SVG files written under {ROOT}")
+    # A picture or frame this run did not write is left over from an earlier one: remove it,
+    # so the tree holds exactly what the generator makes.
+    keep = {os.path.abspath(p) for p in written}
+    removed = 0
+    for folder, _, files in os.walk(ROOT, topdown=False):
+        for f in files:
+            path = os.path.abspath(os.path.join(folder, f))
+            if f.endswith(".svg") and path not in keep:
+                os.remove(path)
+                removed += 1
+        if folder != ROOT and not os.listdir(folder):
+            os.rmdir(folder)
+    print(f"{len(written)} SVG files written under {ROOT}, {removed} stale ones removed")
 
 
 if __name__ == "__main__":

@@ -189,7 +189,7 @@ def clip_armor(n=16):
         yield s
 
 
-def help_arrow(n=10):
+def help_arrow(n=24):
     for i in range(n):
         s = Svg(60, 60, 100, 100)
         dy = 10 * math.sin(2 * math.pi * i / n)
@@ -200,7 +200,7 @@ def help_arrow(n=10):
         yield s
 
 
-def promo_corvane(n=12):
+def promo_corvane(n=24):
     """A raven on a golden ring, beating its wings."""
     for i in range(n):
         s = Svg(120, 120, 100, 100)
@@ -218,7 +218,7 @@ def promo_corvane(n=12):
         yield s
 
 
-def promo_android(n=12):
+def promo_android(n=24):
     """A hand-held slate with a star leaping out of it: our own mark for the phone store."""
     for i in range(n):
         s = Svg(120, 120, 100, 100)
@@ -243,7 +243,7 @@ def quillfen_base():
     return s
 
 
-def quillfen_anim(n=12):
+def quillfen_anim(n=24):
     """Second child of the QuillfenAd symbol: sparkles writing along the quill's tip."""
     for i in range(n):
         s = Svg(120, 120, 100, 100)
