@@ -35,7 +35,12 @@ class Track:
         i0 = int(round(start * RATE))
         n = self.n
         buf = self.buf
+        # every sound ends on a short linear fade, so no note is ever cut with a click
+        tail = min(128, len(samples))
+        fade_from = len(samples) - tail
         for k, v in enumerate(samples):
+            if k >= fade_from:
+                v *= (len(samples) - k) / tail
             i = i0 + k
             if i >= n:
                 if not self.loop:
@@ -43,12 +48,17 @@ class Track:
                 i %= n
             buf[i] += v * gain
 
-    def save(self, path, peak=0.85):
+    def save(self, path, peak=0.85, drive=0.0):
+        """Normalises to `peak`; a `drive` above 0 rounds the loudest moments off smoothly
+        (tanh), which lifts the body of a track without ever clipping it."""
         top = max(1e-9, max(abs(v) for v in self.buf))
         scale = peak / top
+        shape = math.tanh(drive) if drive else 0.0
         data = bytearray()
         for i, v in enumerate(self.buf):
             x = v * scale
+            if drive:
+                x = math.tanh(drive * x / peak) / shape * peak
             if not self.loop:
                 # a few milliseconds of fade at both ends so an effect never clicks
                 edge = min(i, self.n - 1 - i)
@@ -330,7 +340,7 @@ def main():
     for name, track in effects().items():
         written.append(track.save(os.path.join(ROOT, "sounds", name + ".wav")))
     written.append(menu_music().save(os.path.join(ROOT, "music", "menu.wav"), 0.8))
-    written.append(battle_music().save(os.path.join(ROOT, "music", "battle.wav"), 0.8))
+    written.append(battle_music().save(os.path.join(ROOT, "music", "battle.wav"), 0.8, drive=1.8))
     for p in written:
         print(os.path.relpath(p, ROOT), os.path.getsize(p))
 
