@@ -142,6 +142,12 @@ TEST_F(HeadlessRendererTest, TransformsAlphaAndClipsApply) {
         c.pushTransform(ui::Matrix::translation(300, 300) * ui::Matrix::rotation(90));
         c.drawImage("images/red", {0, -10, 100, 20});
         c.popTransform();
+        // Turned and half transparent: the alpha applies once.
+        c.pushTransform(ui::Matrix::translation(400, 500) * ui::Matrix::rotation(45));
+        c.pushAlpha(0.5f);
+        c.drawImage("images/red", {-20, -20, 40, 40});
+        c.popAlpha();
+        c.popTransform();
         // Half transparent white over the background.
         c.pushAlpha(0.5f);
         c.fillRect({0, 600, 100, 100}, WHITE);
@@ -158,6 +164,8 @@ TEST_F(HeadlessRendererTest, TransformsAlphaAndClipsApply) {
     renderer.render(stage);
     EXPECT_TRUE(colourIs(renderer.designPixel(300, 350), RED));
     EXPECT_TRUE(colourIs(renderer.designPixel(350, 300), BACKGROUND));
+    EXPECT_TRUE(colourIs(renderer.designPixel(400, 500),
+                         Color{static_cast<uint8_t>((0x20 + 255) / 2), 0x30 / 2, 0x40 / 2, 255}));
     const Color half{static_cast<uint8_t>((0x20 + 255) / 2), static_cast<uint8_t>((0x30 + 255) / 2),
                      static_cast<uint8_t>((0x40 + 255) / 2), 255};
     EXPECT_TRUE(colourIs(renderer.designPixel(50, 650), half));
@@ -240,4 +248,29 @@ TEST_F(HeadlessRendererTest, TextIsDrawnWhereTheLayoutMeasuredItAtEveryScale) {
         EXPECT_NEAR(drawnWidth, measured, 0.03 * measured);
         EXPECT_NEAR(drawnLeft + drawnWidth / 2, 240, 3);
     }
+}
+
+TEST_F(HeadlessRendererTest, TurnedTextKeepsItsColour) {
+    HeadlessRenderer renderer(480, 800, assets.root());
+    paint([](ui::Canvas& c) {
+        c.fillRect({0, 0, 480, 800}, BLACK);
+        ui::TextStyle style;
+        style.size = 40;
+        style.color = Color::rgb(0x80c040);
+        c.pushTransform(ui::Matrix::translation(200, 200) * ui::Matrix::rotation(30));
+        c.drawText("HHHH", {0, 0}, style);
+        c.popTransform();
+    });
+    renderer.render(stage);
+    // The strongest pixel is a glyph's fully covered inside: exactly the text's colour.
+    Color brightest = BLACK;
+    for (int x = 150; x < 400; ++x) {
+        for (int y = 180; y < 400; ++y) {
+            const Color p = renderer.pixel(x, y);
+            if (p.g > brightest.g) {
+                brightest = p;
+            }
+        }
+    }
+    EXPECT_TRUE(colourIs(brightest, Color::rgb(0x80c040), 6));
 }
