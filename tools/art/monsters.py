@@ -436,6 +436,10 @@ def m19(s):  # minotaur
 def m20(s):  # cyclops
     skin = "#c8926a"
     s.cur_skin = skin
+    # a great club over the shoulder
+    s.path("M150 200 L172 60 C176 40 198 40 196 62 L176 200 Z", fill=s.shade("#8a5a2a"), stroke=OUTLINE, sw=SW)
+    for x, y in ((178, 70), (186, 96), (176, 120)):
+        fang(s, x, y, 6, 8, down=False)
     s.path("M10 200 C16 156 60 142 100 142 C140 142 184 156 190 200 Z", fill=s.shade("#6a7a3a"), stroke=OUTLINE, sw=SW)
     body(s, wide_head(100, 104, 124, 116, 1.1), skin)
     horn(s, 100, 52, 1, 26, "#e8dcc0", 0.0, 14)

@@ -233,44 +233,57 @@ def bow_behind(s, x):
     s.line(x, 42, x, 194, "#f4ead0", 1.6)
 
 
+def quiver_behind(s, x0):
+    for k, x in enumerate((x0, x0 + 12, x0 + 22)):
+        s.line(x, 160, x + 6, 112, OUTLINE, 5)
+        s.line(x, 160, x + 6, 112, "#c89a5a", 2.5)
+        s.poly([(x + 6, 104), (x + 12, 120), (x + 6, 116), (x, 120)], fill=s.shade("#6fd84a", .4), stroke=OUTLINE, sw=1.5)
+
+
 def archer_man(s):
     skin, hair = SKIN["tan"], "#3a2612"
+    hood = "#3a8a2a"
     backdrop(s, "#3a8a3a", "#f0ffd8")
     bow_behind(s, 52)
+    quiver_behind(s, 148)
     shoulders(s, "#8a5a2a")
-    s.path("M150 150 L60 200 L74 200 L158 158 Z", fill=s.shade("#5a3414"), stroke=OUTLINE, sw=2)  # quiver strap
-    for x in (150, 162, 172):
-        s.line(x, 150, x + 6, 118, OUTLINE, 5)
-        s.line(x, 150, x + 6, 118, "#c89a5a", 2.5)
-        s.poly([(x + 6, 112), (x + 11, 124), (x + 1, 124)], fill="#6fd84a", stroke=OUTLINE, sw=1.5)
+    s.path("M150 150 L60 200 L76 200 L158 160 Z", fill=s.shade("#5a3414"), stroke=OUTLINE, sw=2)  # quiver strap
     neck(s, skin)
-    # hood up
-    s.path("M52 110 C44 60 70 26 100 26 C130 26 156 60 148 110 L140 156 L60 156 Z",
-           fill=s.shade("#3a8a2a", .3, .45), stroke=OUTLINE, sw=SW)
-    s.path("M66 100 C62 62 80 44 100 44 C120 44 138 62 134 100 L128 140 L72 140 Z", fill=dark("#1a3a12", .2))
+    # the hood's back, falling onto the shoulders as a cowl
+    s.path("M56 120 C46 70 70 28 100 28 C130 28 154 70 144 120 C150 140 146 156 134 166 Q100 180 66 166 "
+           "C54 156 50 140 56 120 Z", fill=s.shade(hood, .3, .45), stroke=OUTLINE, sw=SW)
+    s.path("M70 130 C66 90 80 60 100 60 C120 60 134 90 130 130 Q100 152 70 130 Z", fill=dark(hood, .55))
     head(s, skin)
-    s.path("M68 84 C70 62 84 56 100 56 C118 56 130 62 132 84 C124 72 112 68 100 70 C88 68 76 72 68 84 Z",
+    s.path("M70 88 C72 66 86 60 100 60 C116 60 128 66 130 88 C122 76 110 72 100 74 C90 72 78 76 70 88 Z",
            fill=s.shade(hair, .3, .3), stroke=OUTLINE, sw=2.4)
     eyes(s, EYES["brown"], hair, stern=True)
     nose_mouth(s, skin, smile=2)
     for x, y in ((84, 124), (92, 130), (100, 132), (108, 130), (116, 124), (90, 122), (110, 122)):
         s.circle(x, y, 1.1, fill=dark(skin, .45), opacity=0.7)
-    s.path("M52 110 C44 60 70 26 100 26", stroke="#ffffff", sw=2, opacity=0.3)
+    # the hood's rim framing the face
+    s.path("M56 150 C46 74 72 30 100 30 C128 30 154 74 144 150 L132 146 C136 92 122 58 100 58 "
+           "C78 58 64 92 68 146 Z", fill=s.shade(light(hood, .1), .35, .4), stroke=OUTLINE, sw=SW)
+    s.path("M60 120 C56 80 74 40 100 36", stroke="#ffffff", sw=2.5, opacity=0.3)
+    s.path("M100 58 L100 30", stroke=dark(hood, .4), sw=1.6, opacity=0.6)
 
 
 def archer_woman(s):
     skin, hair = SKIN["fair"], "#e8c45a"
     backdrop(s, "#2f7a4a", "#f0ffe0")
-    bow_behind(s, 150)
-    s.path("M120 70 C160 70 166 120 150 176 C142 150 136 120 126 100 Z", fill=s.shade(hair, .3, .35),
+    bow_behind(s, 56)
+    quiver_behind(s, 150)
+    s.path("M122 70 C160 72 168 122 152 178 C144 152 136 122 126 100 Z", fill=s.shade(hair, .3, .35),
            stroke=OUTLINE, sw=SW)  # ponytail
     shoulders(s, "#2f7a3a")
-    s.path("M40 200 C44 170 60 158 80 154 L120 154 C140 158 156 170 160 200", stroke="#8a5a2a", sw=10)
-    s.path("M84 152 Q100 166 116 152", stroke="#e8b63a", sw=3)
+    s.path("M150 154 L64 200 L80 200 L160 164 Z", fill=s.shade("#8a5a2a"), stroke=OUTLINE, sw=2)  # quiver strap
+    s.path("M72 156 Q100 178 128 156", stroke=OUTLINE, sw=8)
+    s.path("M72 156 Q100 178 128 156", stroke="#e8b63a", sw=4)
+    s.circle(100, 170, 5, fill=s.shade("#3ad86a", .5), stroke=OUTLINE, sw=1.5)
     neck(s, skin)
     head(s, skin, female=True)
     s.path("M68 94 C62 56 82 42 102 42 C124 42 140 58 132 92 C126 72 118 62 108 60 C100 70 84 74 68 94 Z",
            fill=s.shade(hair, .35, .35), stroke=OUTLINE, sw=SW)
+    s.path("M68 94 C64 110 66 124 72 134 C74 118 72 104 76 90 Z", fill=s.shade(hair, .35, .35), stroke=OUTLINE, sw=2)
     s.ellipse(126, 62, 8, 6, fill=s.shade("#2f7a3a"), stroke=OUTLINE, sw=2)
     # feather at the hair tie
     s.path("M130 60 Q150 30 168 26 Q156 46 134 64 Z", fill=s.shade("#e84a3a", .4), stroke=OUTLINE, sw=2)
