@@ -229,7 +229,8 @@ def clang():
 
 
 def effects():
-    thud = additive(70, 0.3, [(1, 1, 0), (2, 0.3, 1)], 14)
+    # low enough to feel like a blow, with partials a phone's small speaker can still play
+    thud = additive(90, 0.3, [(1, 1, 0), (2, 0.5, 1), (3, 0.35, 2), (4.1, 0.2, 3)], 14)
     return {
         "damage": fx(0.5, [(0, sweep_noise(0.22, 1, 400, 5000, 1), 0.9), (0.14, thud, 1.0),
                            (0.14, noise(0.12, 2, 30, 0.3), 0.5)]),
@@ -249,7 +250,7 @@ def effects():
                      [(0.27, bell(note("G6"), 0.7), 0.2)]),
         "armor": fx(0.9, [(0, additive(note("D3"), 0.8, [(1, 1, 0), (1.5, 0.5, 0.2), (2, 0.5, 0.3), (3, 0.3, 0.6)], 4), 0.6),
                           (0.05, clang(), 0.25), (0.1, sweep_noise(0.6, 10, 800, 3000, 2), 0.3)]),
-        "error_click": fx(0.3, [(0, bass(130, 0.08, True), 0.7), (0.11, bass(98, 0.1, True), 0.7)]),
+        "error_click": fx(0.3, [(0, bass(note("C4"), 0.08, True), 0.7), (0.11, bass(note("G3"), 0.1, True), 0.7)]),
         "reveal": fx(0.5, [(0, bell(note("E6"), 0.4), 0.4), (0.09, bell(note("B6"), 0.4), 0.35)]),
         "burn_line": fx(0.45, [(0, noise(0.03, 11, 90, 0.8), 0.6), (0, bell(note("G5"), 0.4), 0.4),
                                (0.04, bell(note("D6"), 0.4), 0.3)]),
