@@ -4,7 +4,7 @@ promotional symbols, and the four star particles (one picture each)."""
 import math
 
 from . import items
-from .svg import OUTLINE, Svg, dark, light, star_points
+from .svg import OUTLINE, Svg, dark, light, mix, star_points
 
 GOLD = "#e8b63a"
 
@@ -207,9 +207,14 @@ def promo_corvane(n=24):
         beat = math.sin(2 * math.pi * i / n)
         s.circle(50, 50, 47, fill=s.shade("#2a2448", .3, .45), stroke=GOLD, sw=4)
         for side in (-1, 1):
-            tip_y = 30 - 18 * beat
-            s.path(f"M50 52 Q{50 + side * 30} {40 - 10 * beat} {50 + side * 42} {tip_y} Q{50 + side * 34} {56 - 6 * beat} "
-                   f"{50 + side * 14} 62 Z", fill=s.shade("#3a3a5a", .35), stroke=OUTLINE, sw=2.5)
+            tip_y = 28 - 20 * beat
+            # a wing of four long feathers, tips fanning out as it beats
+            for k in range(4):
+                tx = 50 + side * (44 - k * 6)
+                ty = tip_y + k * (10 + 3 * beat)
+                s.path(f"M{50 + side * 8} {50 + k * 3} Q{50 + side * 26} {ty - 6} {tx} {ty} "
+                       f"Q{50 + side * 24} {ty + 10} {50 + side * 10} {60 + k * 2} Z",
+                       fill=s.shade(mix("#3a3a5a", "#5a5a8a", k / 3), .35), stroke=OUTLINE, sw=2)
         s.ellipse(50, 58, 12, 18, fill=s.shade("#2a2a3a", .3), stroke=OUTLINE, sw=2.5)
         s.circle(50, 38, 10, fill=s.shade("#2a2a3a", .3), stroke=OUTLINE, sw=2.5)
         s.poly([(50, 38), (62, 42), (50, 46)], fill=GOLD, stroke=OUTLINE, sw=1.5)

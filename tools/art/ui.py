@@ -334,8 +334,9 @@ def store_badge():
     s.path("M32 30 C32 14 52 14 52 30", stroke=OUTLINE, sw=5)
     s.path("M32 30 C32 14 52 14 52 30", stroke="#f4e4c1", sw=2)
     s.poly(star_points(42, 46, 10, 4, 5), fill="#ffe27a", stroke=OUTLINE, sw=1.5)
-    for k in range(3):
-        s.rect(80, 20 + k * 14, 120 - k * 30, 7, 3.5, fill="#f4e4c1", opacity=0.85 - k * 0.2)
+    # five stars of praise instead of any lettering
+    for k in range(5):
+        s.poly(star_points(92 + k * 24, 36, 10, 4.2, 5), fill=s.shade("#ffd23a", .5), stroke=OUTLINE, sw=1.5)
     s.path("M212 24 L226 36 L212 48", stroke="#f4e4c1", sw=5)
     return s
 
