@@ -9,6 +9,7 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, ImageLibrary& images, FontL
     : textures_(renderer, images), texts_(renderer, fonts), canvas_(renderer, textures_, texts_) {}
 
 void StageRenderer::draw(ui::Stage& stage, const Letterbox& letterbox) {
+    textures_.beginFrame();
     canvas_.beginFrame(letterbox);
     ui::renderStage(stage, canvas_);
 }

@@ -78,7 +78,17 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
     int width = 0;
     int height = 0;
     const auto& n = pic->natural;
-    if (pic->svg && n.width > 0 && n.height > 0) {
+    const int exactWidth = static_cast<int>(std::lround(pixelWidth));
+    const int exactHeight = static_cast<int>(std::lround(pixelHeight));
+    bool exact = false;
+    if (pic->svg && n.width > 0 && n.height > 0 && exactWidth <= MAX_RASTER_SIDE &&
+        exactHeight <= MAX_RASTER_SIDE) {
+        exact = settled(id, exactWidth, exactHeight);
+    }
+    if (exact) {
+        width = exactWidth;
+        height = exactHeight;
+    } else if (pic->svg && n.width > 0 && n.height > 0) {
         // Cover the drawn size in both directions, then round the scale up to its step.
         const double maxScale = MAX_RASTER_SIDE / std::max(n.width, n.height);
         const double scale =
@@ -88,7 +98,7 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
         width = std::max(1, static_cast<int>(std::ceil(n.width * s)));
         height = std::max(1, static_cast<int>(std::ceil(n.height * s)));
     }
-    auto key = std::make_pair(std::string(id), step);
+    auto key = exact ? Key{std::string(id), 0, width, height} : Key{std::string(id), step, 0, 0};
     if (auto it = rasters_.find(key); it != rasters_.end()) {
         it->second->lastUse = ++useClock_;
         return it->second->texture;
@@ -122,6 +132,25 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
     bytes_ += bytes;
     rasters_.emplace(std::move(key), std::move(raster));
     return tex;
+}
+
+void TextureCache::beginFrame() {
+    ++frame_;
+    if (frame_ % 64 == 0) {
+        std::erase_if(sizesInUse_,
+                      [this](const auto& e) { return e.second.lastFrame + 2 < frame_; });
+    }
+}
+
+bool TextureCache::settled(std::string_view id, int width, int height) {
+    auto& use = sizesInUse_[Key{std::string(id), 0, width, height}];
+    if (use.lastFrame + 1 == frame_) {
+        ++use.frames;
+    } else if (use.lastFrame != frame_) {
+        use.frames = 1;
+    }
+    use.lastFrame = frame_;
+    return use.frames >= SETTLED_FRAMES;
 }
 
 void TextureCache::evictOver(std::size_t budget) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "platform/sdl/ImageLibrary.h"
@@ -16,9 +17,11 @@ struct SDL_Texture;
 namespace platform::sdl {
 
 // The pictures of one renderer as textures. An SVG is rasterised at the size it is drawn in
-// pixels, so it is sharp at any window size and on high-DPI screens; sizes are rounded up to
-// steps of about 9% so that a growing or shrinking picture (an effect) reuses a few rasters
-// instead of making one per frame. Least recently used rasters go when the budget is exceeded.
+// pixels, so it is sharp at any window size and on high-DPI screens. A picture drawn at the
+// same pixel size a few frames in a row gets a raster of exactly that size (copied one to one:
+// sharpest, and cheapest for the software renderer); a size that changes from frame to frame
+// (an effect) is rounded up to steps of about 9%, so the effect reuses a few rasters instead
+// of making one per frame. Least recently used rasters go when the budget is exceeded.
 class TextureCache {
   public:
     static constexpr std::size_t DEFAULT_BUDGET_BYTES = 192u << 20;
@@ -32,6 +35,10 @@ class TextureCache {
     // The texture of `id` for drawing it `pixelWidth` x `pixelHeight` pixels large, or nullptr
     // when there is no such picture. The texture may be somewhat larger than asked.
     SDL_Texture* texture(std::string_view id, double pixelWidth, double pixelHeight);
+    // Called at the start of every drawn frame: sizes count as settled by frames.
+    void beginFrame();
+    // Frames in a row at one pixel size after which a picture gets its exact raster.
+    static constexpr int SETTLED_FRAMES = 3;
 
     // Whether a texture of this cache has no transparent pixel (it may then be copied rather
     // than blended when drawn fully opaque).
@@ -43,7 +50,14 @@ class TextureCache {
 
   private:
     struct Raster;
+    // id, size step, exact width and height (0 x 0 for stepped rasters and bitmaps)
+    using Key = std::tuple<std::string, int, int, int>;
+    struct SizeUse {
+        long lastFrame = -10;
+        int frames = 0;
+    };
     static char OPAQUE;  // its address marks opaque textures
+    bool settled(std::string_view id, int width, int height);
     void evictOver(std::size_t budget);
 
     SDL_Renderer* renderer_;
@@ -51,8 +65,9 @@ class TextureCache {
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t useClock_ = 0;
-    // key: id and size step (0 for bitmaps, which have one raster)
-    std::map<std::pair<std::string, int>, std::unique_ptr<Raster>, std::less<>> rasters_;
+    long frame_ = 0;
+    std::map<Key, std::unique_ptr<Raster>> rasters_;
+    std::map<Key, SizeUse> sizesInUse_;
 };
 
 }  // namespace platform::sdl

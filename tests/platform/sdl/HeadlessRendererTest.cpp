@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -273,4 +274,25 @@ TEST_F(HeadlessRendererTest, TurnedTextKeepsItsColour) {
         }
     }
     EXPECT_TRUE(colourIs(brightest, Color::rgb(0x80c040), 6));
+}
+
+TEST_F(HeadlessRendererTest, APictureThatKeepsItsSizeGetsARasterOfExactlyThatSize) {
+    HeadlessRenderer renderer(480, 800, assets.root());
+    auto& textures = renderer.stageRenderer().textures();
+    auto widthOf = [](SDL_Texture* t) {
+        int w = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, nullptr);
+        return w;
+    };
+    std::vector<int> widths;
+    for (int frame = 0; frame < 4; ++frame) {
+        textures.beginFrame();
+        widths.push_back(widthOf(textures.texture("images/red", 84, 84)));
+    }
+    // The first frames use the rounded-up step (a 40-unit picture at 2.2 times: 88 pixels),
+    // from the third frame in a row on the exact size.
+    EXPECT_EQ(widths, (std::vector<int>{88, 88, 84, 84}));
+    // A size that moves on starts counting again.
+    textures.beginFrame();
+    EXPECT_EQ(widthOf(textures.texture("images/red", 90, 90)), 96);
 }
