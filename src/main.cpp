@@ -1,28 +1,50 @@
 #include <cstdio>
 #include <exception>
+#include <memory>
 
+#include "BuildSettings.h"
+#include "MobileGame.h"
+#include "gateway/GatewayServices.h"
+#include "platform/core/UserSettings.h"
+#include "platform/sdl/AssetLocator.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlRuntime.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Component.h"
+#include "platform/sdl/SdlUrlOpener.h"
+#include "platform/services/DesktopServices.h"
 #include "platform/ui/Stage.h"
-
-namespace {
-// What the window shows until the application's view stands on the stage.
-class Backdrop : public platform::ui::Component {
-  public:
-    void draw(platform::ui::Canvas& canvas) override {
-        canvas.fillRect(bounds(), platform::ui::Color::rgb(0x1b2433));
-    }
-};
-}  // namespace
 
 int main() {
     try {
         platform::sdl::SdlRuntime runtime;
         platform::ui::Stage stage;
-        stage.content().add<Backdrop>().setSize(platform::ui::Stage::DESIGN_WIDTH,
-                                                platform::ui::Stage::DESIGN_HEIGHT);
+
+        const auto dataFolder = platform::sdl::SdlRuntime::dataFolder();
+        auto urlOpener = std::make_shared<platform::sdl::SdlUrlOpener>();
+        platform::services::DesktopServices services(
+            runtime.mainThreadQueue(), dataFolder, std::make_shared<platform::sdl::SdlClipboard>(),
+            urlOpener, build_settings::ANALYTICS_URL, vellodrim::GatewayServices::houseAdArt());
+
+        vellodrim::ApplicationEnvironment environment;
+        environment.assetFolder = platform::sdl::AssetLocator::defaultRoot();
+        environment.dataFolder = dataFolder;
+        environment.screenDpi = runtime.screenDpi();
+        environment.languageCode = platform::sdl::SdlRuntime::languageCode();
+        // The runtime owns the audio for the whole run; the game only borrows it.
+        environment.audio =
+            std::shared_ptr<platform::services::IAudio>(std::shared_ptr<void>(), &runtime.audio());
+        environment.urlOpener = urlOpener;
+        environment.gatewayServices = [&services] {
+            return vellodrim::GatewayServices::desktop(services);
+        };
+        environment.userSettings =
+            platform::UserSettings::load(dataFolder / platform::UserSettings::FILE_NAME);
+        environment.exit = [&runtime] { runtime.quit(); };
+
+        auto game = std::make_shared<vellodrim::MobileGame>(stage, std::move(environment));
+        stage.content().addChild(game);
+        game->creationComplete();
         runtime.run(stage);
+        stage.content().removeAllChildren();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

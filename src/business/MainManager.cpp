@@ -1,5 +1,6 @@
 #include "business/MainManager.h"
 
+#include "MobileGame.h"
 #include "events/SoundEvent.h"
 #include "gateway/ANEGatewayClass.h"
 #include "model/entity/GameSharedObject.h"
@@ -12,16 +13,6 @@
 
 namespace vellodrim {
 
-namespace {
-// The application's screen states; the application view shows the one the model names.
-constexpr const char* STATE_START_GAME = "startGame";
-constexpr const char* STATE_CREATE_PERSONAGE = "createPersonage";
-constexpr const char* STATE_LEVEL_MAP = "levelMap";
-constexpr const char* STATE_LEVEL_PLAY = "levelPlay";
-constexpr const char* STATE_FINISH_LEVEL = "finishLevel";
-constexpr const char* STATE_CHARACTER = "character";
-}  // namespace
-
 void MainManager::initApplication() {
     mainModel->mainLibrary = std::make_shared<MainLibrary>();
     findSaveGame();
@@ -32,7 +23,7 @@ void MainManager::initApplication() {
 }
 
 void MainManager::openStartPage() {
-    setState(STATE_START_GAME);
+    setState(MobileGame::STATE_START_GAME);
 }
 
 void MainManager::startNewGame() {
@@ -107,7 +98,7 @@ std::shared_ptr<Personage> MainManager::getImageById(
 
 void MainManager::openLevelMap() {
     reloadLevelsMap();
-    setState(STATE_LEVEL_MAP);
+    setState(MobileGame::STATE_LEVEL_MAP);
 }
 
 void MainManager::reloadLevelsMap() {
@@ -161,7 +152,7 @@ void MainManager::goToPlayLevel(const MainManagerEvent& event) {
         return;
     }
     game->currentLevel = event.level() != 0 ? event.level() : game->currentOpenLevel();
-    setState(STATE_LEVEL_PLAY);
+    setState(MobileGame::STATE_LEVEL_PLAY);
     dispatch(SoundEvent(SoundEvent::PLAY_MUSIC, SoundEvent::LEVEL_MUSIC));
 }
 
@@ -206,12 +197,12 @@ void MainManager::goToFinishLevel() {
     } else {
         game->hasLevelUp = false;
     }
-    setState(STATE_FINISH_LEVEL);
+    setState(MobileGame::STATE_FINISH_LEVEL);
     saveGame();
 }
 
 void MainManager::openCharacterPage() {
-    setState(STATE_CHARACTER);
+    setState(MobileGame::STATE_CHARACTER);
 }
 
 void MainManager::setGamePause(const PauseEvent& event) {
@@ -219,7 +210,7 @@ void MainManager::setGamePause(const PauseEvent& event) {
 }
 
 void MainManager::navigatorStateSaving() {
-    if (mainModel->baseApplicationCurrentState() == STATE_LEVEL_PLAY) {
+    if (mainModel->baseApplicationCurrentState() == MobileGame::STATE_LEVEL_PLAY) {
         dispatch(PauseEvent(PauseEvent::SET_GAME_PAUSE, true));
     }
 }
@@ -231,7 +222,7 @@ void MainManager::findSaveGame() {
 }
 
 void MainManager::openCreatePersonageView() {
-    setState(STATE_CREATE_PERSONAGE);
+    setState(MobileGame::STATE_CREATE_PERSONAGE);
 }
 
 void MainManager::setState(const char* state) {

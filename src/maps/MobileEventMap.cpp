@@ -1,5 +1,6 @@
 #include "maps/MobileEventMap.h"
 
+#include "MobileGame.h"
 #include "business/MainManager.h"
 #include "business/SoundManager.h"
 #include "events/MainManagerEvent.h"
@@ -13,6 +14,12 @@ MobileEventMap::MobileEventMap(platform::eventmap::InstanceCache& cache) : MainE
     on(MainManagerEvent::DEACTIVATE_MOBILE_APPLICATION)
         .call(&MainManager::navigatorStateSaving)
         .call(&SoundManager::hideMusic);
+
+    assignShared<MobileGame, MainModel>(&MobileGame::mainModel);
+    assignShared<ApplicationView, MainModel>(&ApplicationView::mainModel);
+    bindShared<ApplicationView, MainModel>(&ApplicationView::applicationState,
+                                           &MainModel::baseApplicationCurrentState);
+    bindShared<ApplicationView, MainModel>(&ApplicationView::isPause, &MainModel::isPause);
 }
 
 }  // namespace vellodrim

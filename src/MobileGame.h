@@ -1,0 +1,84 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gateway/GatewayServices.h"
+#include "maps/MobileEventMap.h"
+#include "model/MainModel.h"
+#include "platform/core/UserSettings.h"
+#include "platform/services/IAudio.h"
+#include "platform/services/IUrlOpener.h"
+#include "platform/ui/Group.h"
+#include "platform/ui/PopUpManager.h"
+#include "platform/ui/Stage.h"
+#include "view/ApplicationView.h"
+
+namespace vellodrim {
+
+// What the runtime hands the application: where things are, what the machine is like, and
+// the services only the platform can give.
+struct ApplicationEnvironment {
+    std::filesystem::path assetFolder;
+    // The user's data folder: the save and the settings file live here.
+    std::filesystem::path dataFolder;
+    double screenDpi = ApplicationView::REFERENCE_DPI;
+    // The system's language: a two-letter code, or a longer one with a region part.
+    std::string languageCode = "en";
+    std::shared_ptr<platform::services::IAudio> audio;
+    std::shared_ptr<platform::services::IUrlOpener> urlOpener;
+    // The gateway's services, made when the application is complete.
+    std::function<GatewayServices()> gatewayServices;
+    platform::UserSettings userSettings;
+    // Closes the application.
+    std::function<void()> exit;
+};
+
+// The application. It names the screen states, owns the event map for the whole run and its
+// one view, and, once complete, marks the model as the mobile application, installs and starts
+// the platform gateway, sets the frame rate and turns the trips to the background and back into
+// events.
+class MobileGame : public platform::ui::Group {
+  public:
+    static constexpr const char* STATE_START_GAME = "startGame";
+    static constexpr const char* STATE_CREATE_PERSONAGE = "createPersonage";
+    static constexpr const char* STATE_LEVEL_MAP = "levelMap";
+    static constexpr const char* STATE_LEVEL_PLAY = "levelPlay";
+    static constexpr const char* STATE_FINISH_LEVEL = "finishLevel";
+    static constexpr const char* STATE_CHARACTER = "character";
+
+    // The caller lays the application on the stage's content, then calls creationComplete().
+    MobileGame(platform::ui::Stage& stage, ApplicationEnvironment environment);
+    ~MobileGame() override;
+
+    std::unique_ptr<MobileEventMap> mainEventMap;
+    std::shared_ptr<MainModel> mainModel;
+
+    ApplicationView& applicationView() { return *view_; }
+    platform::ui::PopUpManager& popUps() { return popUps_; }
+    platform::ui::Stage& stage() { return stage_; }
+    bool complete() const { return complete_; }
+
+    // The view and the application are complete: the view chooses its language and starts
+    // listening for BACK, then the application installs the gateway and the frame rate.
+    void creationComplete();
+
+  private:
+    void loadTexts();
+    void applicationCompleteHandler();
+    void stage_activateHandler();
+    void stage_deactivateHandler();
+
+    platform::ui::Stage& stage_;
+    ApplicationEnvironment environment_;
+    platform::ui::PopUpManager popUps_;
+    std::shared_ptr<ApplicationView> view_;
+    platform::ConnectionSet gameInjection_;
+    platform::ConnectionSet viewInjection_;
+    platform::ConnectionSet connections_;
+    bool complete_ = false;
+};
+
+}  // namespace vellodrim

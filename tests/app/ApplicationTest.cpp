@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "events/CreatePersonageEvent.h"
+#include "events/MainManagerEvent.h"
+#include "events/PauseEvent.h"
+#include "gateway/ANEGatewayClass.h"
+#include "platform/core/EventBus.h"
+#include "platform/ui/KeyCode.h"
+#include "platform/ui/ResourceManager.h"
+#include "support/GameHarness.h"
+#include "support/RecordingGateway.h"
+#include "view/PauseWindow.h"
+
+using testsupport::GameHarness;
+using testsupport::HarnessOptions;
+using vellodrim::ApplicationView;
+using vellodrim::MainManagerEvent;
+using vellodrim::MobileGame;
+
+namespace {
+
+void post(const std::string& type, int level = 0) {
+    MainManagerEvent event(type, level);
+    platform::EventBus::post(event);
+}
+
+void setPause(bool pause) {
+    vellodrim::PauseEvent event(vellodrim::PauseEvent::SET_GAME_PAUSE, pause);
+    platform::EventBus::post(event);
+}
+
+// A new game with the first template, which lands on the level map.
+void newGame(GameHarness& h) {
+    post(MainManagerEvent::START_NEW_GAME);
+    auto templates = h.model().mainLibrary()->personageForCreateChoseType();
+    vellodrim::CreatePersonageEvent chosen(vellodrim::CreatePersonageEvent::CREATE_PERSONAGE,
+                                           templates->getItemAt(0));
+    platform::EventBus::post(chosen);
+}
+
+std::size_t count(const std::vector<std::string>& calls, const std::string& prefix) {
+    return static_cast<std::size_t>(std::count_if(
+        calls.begin(), calls.end(), [&](const auto& c) { return c.rfind(prefix, 0) == 0; }));
+}
+
+}  // namespace
+
+TEST(ApplicationStart, OpensOnTheStartPageAndInstallsTheGatewayOnlyWhenComplete) {
+    GameHarness h({.complete = false});
+    EXPECT_EQ(h.view().currentState(), MobileGame::STATE_START_GAME);
+    EXPECT_TRUE(GameHarness::showing(*h.view().startGame));
+    EXPECT_FALSE(GameHarness::showing(*h.view().levelMap));
+    EXPECT_FALSE(h.model().mobileGame());
+    EXPECT_FALSE(vellodrim::ANEGatewayClass::isInstalled());
+    // The start-up of the progression rules ran once: the library and the switches are on.
+    ASSERT_NE(h.model().mainLibrary(), nullptr);
+    EXPECT_TRUE(h.model().gameSound()->enableMusic());
+    EXPECT_TRUE(h.model().gameSound()->enableSoundEffect());
+
+    h.game().creationComplete();
+    EXPECT_TRUE(h.model().mobileGame());
+    EXPECT_TRUE(vellodrim::ANEGatewayClass::isInstalled());
+    EXPECT_EQ(h.scheduler().frameRate(), 31);
+    EXPECT_EQ(count(h.advertising->calls, "start"), 1u);
+}
+
+TEST(ApplicationStart, NeverRestoresTheLastScreenOfAPreviousRun) {
+    GameHarness h;
+    newGame(h);
+    ASSERT_EQ(h.view().currentState(), MobileGame::STATE_LEVEL_MAP);
+    h.restart();
+    EXPECT_EQ(h.view().currentState(), MobileGame::STATE_START_GAME);
+    EXPECT_TRUE(h.model().haveSave());
+}
+
+TEST(ApplicationStates, EachStateShowsItsScreenAndShowsOrHidesTheBanner) {
+    GameHarness h;
+    vellodrim::testsupport::RecordingGateway::Installed recording;
+    struct Step {
+        std::function<void()> go;
+        const char* state;
+        const char* bannerCall;
+    };
+    const std::vector<Step> steps = {
+        {[] { post(MainManagerEvent::START_NEW_GAME); }, MobileGame::STATE_CREATE_PERSONAGE,
+         "hideAd"},
+        {[&h] {
+             auto templates = h.model().mainLibrary()->personageForCreateChoseType();
+             vellodrim::CreatePersonageEvent e(vellodrim::CreatePersonageEvent::CREATE_PERSONAGE,
+                                               templates->getItemAt(0));
+             platform::EventBus::post(e);
+         },
+         MobileGame::STATE_LEVEL_MAP, "showAd false"},
+        {[] { post(MainManagerEvent::GO_TO_PLAY_LEVEL, 1); }, MobileGame::STATE_LEVEL_PLAY,
+         "showAd false"},
+        {[] { post(MainManagerEvent::GO_TO_FINISH_LEVEL); }, MobileGame::STATE_FINISH_LEVEL,
+         "showAd false"},
+        {[] { post(MainManagerEvent::OPEN_CHARACTER_PAGE); }, MobileGame::STATE_CHARACTER,
+         "showAd false"},
+        {[] { post(MainManagerEvent::OPEN_START_PAGE); }, MobileGame::STATE_START_GAME, "hideAd"},
+    };
+    for (const auto& step : steps) {
+        recording->calls.clear();
+        step.go();
+        EXPECT_EQ(h.view().currentState(), step.state);
+        EXPECT_EQ(count(recording->calls, step.bannerCall), 1u) << step.state;
+    }
+    // The finish panel lies over the battle screen.
+    post(MainManagerEvent::GO_TO_LEVEL_MAP);
+    post(MainManagerEvent::GO_TO_PLAY_LEVEL, 1);
+    post(MainManagerEvent::GO_TO_FINISH_LEVEL);
+    EXPECT_TRUE(GameHarness::showing(*h.view().gameArea));
+    EXPECT_TRUE(GameHarness::showing(*h.view().levelFinish));
+}
+
+TEST(ApplicationBackKey, IsRoutedByStateAndAlwaysConsumed) {
+    GameHarness h;
+    struct Case {
+        std::function<void()> reach;
+        const char* before;
+        const char* after;
+    };
+    const std::vector<Case> cases = {
+        {[] {}, MobileGame::STATE_START_GAME, MobileGame::STATE_START_GAME},
+        {[] { post(MainManagerEvent::START_NEW_GAME); }, MobileGame::STATE_CREATE_PERSONAGE,
+         MobileGame::STATE_START_GAME},
+        {[&h] { newGame(h); }, MobileGame::STATE_LEVEL_MAP, MobileGame::STATE_START_GAME},
+        {[] {
+             post(MainManagerEvent::GO_TO_LEVEL_MAP);
+             post(MainManagerEvent::GO_TO_PLAY_LEVEL, 1);
+         },
+         MobileGame::STATE_LEVEL_PLAY, MobileGame::STATE_LEVEL_MAP},
+        {[] {
+             post(MainManagerEvent::GO_TO_PLAY_LEVEL, 1);
+             post(MainManagerEvent::GO_TO_FINISH_LEVEL);
+         },
+         MobileGame::STATE_FINISH_LEVEL, MobileGame::STATE_LEVEL_MAP},
+        {[] { post(MainManagerEvent::OPEN_CHARACTER_PAGE); }, MobileGame::STATE_CHARACTER,
+         MobileGame::STATE_LEVEL_MAP},
+    };
+    for (const auto& c : cases) {
+        c.reach();
+        ASSERT_EQ(h.view().currentState(), c.before);
+        EXPECT_TRUE(h.stage().keyDown(platform::ui::KeyCode::BACK)) << c.before;
+        EXPECT_EQ(h.view().currentState(), c.after) << c.before;
+    }
+    EXPECT_EQ(h.exitRequests, 0);
+}
+
+TEST(ApplicationBackKey, LeavesAPausedBattleAndTheWindowStaysUntilResume) {
+    GameHarness h;
+    newGame(h);
+    post(MainManagerEvent::GO_TO_PLAY_LEVEL, 1);
+    setPause(true);
+    auto window = vellodrim::PauseWindow::instance;
+    ASSERT_NE(window, nullptr);
+    h.pressBack();
+    EXPECT_EQ(h.view().currentState(), MobileGame::STATE_LEVEL_MAP);
+    EXPECT_EQ(vellodrim::PauseWindow::instance, window);
+    EXPECT_TRUE(h.game().popUps().isPopUp(*window));
+
+    h.tap(window->resumeButton());
+    EXPECT_FALSE(h.model().isPause());
+    EXPECT_EQ(vellodrim::PauseWindow::instance, nullptr);
+    EXPECT_EQ(h.game().popUps().count(), 0u);
+}
+
+TEST(ApplicationPause, OneWindowPerPauseAndANewOneAfterEachResume) {
+    GameHarness h;
+    setPause(true);
+    auto first = vellodrim::PauseWindow::instance;
+    setPause(true);
+    EXPECT_EQ(vellodrim::PauseWindow::instance, first);
+    EXPECT_EQ(h.game().popUps().count(), 1u);
+    // The window's resume button goes through the pop-up layer and is handled once.
+    int handled = 0;
+    auto watch = h.model().isPause.onChange([&](const bool&, const bool&) { ++handled; });
+    h.tap(first->resumeButton());
+    EXPECT_EQ(handled, 1);
+    setPause(true);
+    EXPECT_NE(vellodrim::PauseWindow::instance, first);
+    setPause(false);
+}
+
+TEST(ApplicationBackground, PausesABattleAndSilencesTheMusicTheForegroundDoesNotResume) {
+    GameHarness h;
+    newGame(h);
+    post(MainManagerEvent::GO_TO_PLAY_LEVEL, 1);
+    h.advertising->calls.clear();
+    h.sendToBackground();
+    EXPECT_TRUE(h.model().isPause());
+    EXPECT_NE(vellodrim::PauseWindow::instance, nullptr);
+    EXPECT_TRUE(h.model().gameSound()->isHideMusic);
+    EXPECT_EQ(count(h.advertising->calls, "deactivate"), 1u);
+
+    h.bringToForeground();
+    EXPECT_TRUE(h.model().isPause());
+    EXPECT_FALSE(h.model().gameSound()->isHideMusic);
+    EXPECT_EQ(count(h.advertising->calls, "activate"), 1u);
+}
+
+TEST(ApplicationBackground, OnOtherScreensOnlySilencesTheMusic) {
+    GameHarness h;
+    newGame(h);
+    h.sendToBackground();
+    EXPECT_FALSE(h.model().isPause());
+    EXPECT_TRUE(h.model().gameSound()->isHideMusic);
+}
+
+TEST(ApplicationLanguage, TheSystemLanguageChoosesTheLocaleElseEnglish) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"ru", ApplicationView::RUSSIAN_LOCALE},    {"en", ApplicationView::ENGLISH_LOCALE},
+        {"de", ApplicationView::ENGLISH_LOCALE},    {"zh-CN", ApplicationView::ENGLISH_LOCALE},
+        {"ru-RU", ApplicationView::ENGLISH_LOCALE},
+    };
+    GameHarness h;
+    for (const auto& [language, locale] : cases) {
+        h.restart({.languageCode = language});
+        EXPECT_EQ(h.view().localeCode(), locale) << language;
+        EXPECT_EQ(platform::ui::ResourceManager::current().localeChain(),
+                  std::vector<std::string>{locale});
+        EXPECT_EQ(h.view().startGame->selectedLocaleIndex(),
+                  locale == ApplicationView::ENGLISH_LOCALE ? 0 : 1);
+    }
+}
+
+TEST(ApplicationLanguage, AFlagPickedOnTheStartPageTakesEffectAtOnce) {
+    GameHarness h;
+    h.view().startGame->setSelectedLocaleIndex(1);
+    h.view().startGame->changeLangListHandler();
+    EXPECT_EQ(platform::ui::ResourceManager::current().localeChain(),
+              std::vector<std::string>{ApplicationView::RUSSIAN_LOCALE});
+}
+
+TEST(ApplicationZoom, ZoomFollowsTheScreensDotsPerInch) {
+    const std::vector<std::pair<double, double>> cases = {{160, 1}, {326, 1}, {489, 1.5}, {652, 2}};
+    for (const auto& [dpi, zoom] : cases) {
+        GameHarness h({.screenDpi = dpi});
+        EXPECT_DOUBLE_EQ(h.view().zoomDpi(), zoom) << dpi;
+        EXPECT_DOUBLE_EQ(h.view().antiZoomDpi(), 1 / zoom) << dpi;
+    }
+}
+
+TEST(ApplicationPictures, StartStateRendersToAPicture) {
+    GameHarness h;
+    const auto file = h.renderPng("app-start-state");
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
