@@ -36,37 +36,12 @@ Button::Button(std::string initialLabel) {
         over_ = false;
         release();
     });
-    connections_ += label.onChange([this](const std::string&, const std::string& now) {
-        if (skin_) {
-            skin_->setHostLabel(now);
-            skin_->invalidateSize();
-        }
-    });
-    connections_ += icon.onChange([this](const std::string&, const std::string& now) {
-        if (skin_) {
-            skin_->setHostIcon(now);
-            skin_->invalidateSize();
-        }
-    });
-    connections_ += enabled.onChange([this](bool, bool now) {
-        setMouseEnabled(now);
-        if (!now) {
-            release();
-        }
-        updateSkinState();
-    });
 }
 
-void Button::setSkin(std::shared_ptr<Skin> skin) {
-    if (skin_) {
-        removeChild(*skin_);
-    }
-    skin_ = std::move(skin);
-    if (skin_) {
-        addChildAt(skin_, 0);
-        skin_->setHostLabel(label());
-        skin_->setHostIcon(icon());
-        updateSkinState();
+void Button::enabledChanged() {
+    setMouseEnabled(enabled());
+    if (!enabled()) {
+        release();
     }
 }
 
@@ -84,28 +59,6 @@ std::string Button::skinStateName() const {
         return over_ ? "down" : "over";
     }
     return over_ ? "over" : "up";
-}
-
-void Button::updateSkinState() {
-    if (skin_) {
-        skin_->setSkinState(skinStateName());
-    }
-}
-
-void Button::measure(float& width, float& height) {
-    if (skin_) {
-        width = skin_->measuredWidth();
-        height = skin_->measuredHeight();
-    } else {
-        Component::measure(width, height);
-    }
-}
-
-void Button::layoutChildren(float width, float height) {
-    if (skin_) {
-        skin_->move(0, 0);
-        skin_->setLayoutSize(width, height);
-    }
 }
 
 }  // namespace platform::ui

@@ -103,6 +103,11 @@ class Component : public Observable, public std::enable_shared_from_this<Compone
     bool clipContent() const { return clipContent_; }
     void setClipContent(bool clip);
 
+    // Children lying wholly outside the visible area are not drawn at all. For containers of
+    // many children that draw within their own bounds (list renderers), to keep long lists cheap.
+    bool cullsHiddenChildren() const { return cullsHiddenChildren_; }
+    void setCullsHiddenChildren(bool cull) { cullsHiddenChildren_ = cull; }
+
     // Layout presence: a component out of the layout keeps its own position and size.
     bool includeInLayout() const { return includeInLayout_; }
     void setIncludeInLayout(bool include);
@@ -222,6 +227,7 @@ class Component : public Observable, public std::enable_shared_from_this<Compone
     bool mouseChildren_ = true;
     bool hitsEmptyArea_ = true;
     bool clipContent_ = false;
+    bool cullsHiddenChildren_ = false;
 
     mutable bool sizeValid_ = false;
     bool layoutValid_ = false;

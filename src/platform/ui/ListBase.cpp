@@ -9,6 +9,7 @@ namespace platform::ui {
 
 ListBase::ListBase() {
     setClipContent(true);
+    setCullsHiddenChildren(true);
     connections_ += selectedIndex.onChange([this](long o, long n) { syncSelection(o, n); });
     connections_ += addEventListener(TouchEvent::CLICK, [this](Event& e) {
         if (!selectable_) {

@@ -9,8 +9,8 @@
 namespace platform::ui {
 
 // The part of a data list that does not depend on the item type: one renderer per item, the
-// renderer of item i being child i, laid out by the list's layout and clipped to its bounds;
-// and single selection.
+// renderer of item i being child i, laid out by the list's layout and clipped to its bounds
+// (renderers scrolled wholly out of sight are not drawn); and single selection.
 //
 // Selection: selectedIndex (-1 for none). A tap on an unselected renderer selects it and
 // dispatches an IndexChangeEvent "change"; a tap on the selected one sends nothing, and

@@ -21,7 +21,14 @@ void renderNode(Component& c, Canvas& canvas) {
             canvas.pushTransform(Matrix::translation(-offset.x, -offset.y));
         }
         if (!canvas.culled()) {
+            bool cull = c.cullsHiddenChildren();
             for (const auto& child : c.children()) {
+                if (cull && canvas.transform()
+                                .apply(child->localMatrix().apply(child->bounds()))
+                                .intersection(canvas.clip())
+                                .empty()) {
+                    continue;
+                }
                 renderNode(*child, canvas);
             }
         }

@@ -113,6 +113,21 @@ TEST_F(Toggle, PressedSelectedShowsDownAndSelected) {
     EXPECT_EQ(skin->skinState(), "up") << "the click unselected it";
 }
 
+TEST(SkinnableComponent, ShowsNormalOrDisabledAndGivesItsPicture) {
+    SkinnableComponent logo;
+    auto skin = std::make_shared<Skin>();
+    skin->states().add("normal");
+    skin->states().add("disabled").setAlpha(*skin, 0.5f);
+    logo.icon = "images/ui/logo";
+    logo.setSkin(skin);
+    EXPECT_EQ(skin->skinState(), "normal");
+    EXPECT_EQ(skin->hostIcon(), "images/ui/logo");
+    logo.enabled = false;
+    EXPECT_EQ(skin->skinState(), "disabled");
+    EXPECT_FLOAT_EQ(skin->alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(logo.width(), 0) << "no minimum size unless the skin sets one";
+}
+
 TEST(RadioButtonGroup, OneSelectedAndOnlyPlayerChangesAnnounce) {
     Stage stage;
     RadioButtonGroup group;

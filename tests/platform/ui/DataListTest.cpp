@@ -7,6 +7,8 @@
 #include "platform/core/ObservableCollection.h"
 #include "platform/ui/DataList.h"
 #include "platform/ui/IndexChangeEvent.h"
+#include "platform/ui/RecordingCanvas.h"
+#include "platform/ui/Render.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/VerticalLayout.h"
 
@@ -111,6 +113,22 @@ TEST_F(DataListFixture, SelectionFollowsItsItemAndClearsWhenItGoes) {
     EXPECT_EQ(list->selectedIndex(), -1);
     expectInStep();
     EXPECT_TRUE(changes.empty()) << "changes made by code send no change";
+}
+
+TEST_F(DataListFixture, RenderersOutOfSightAreNotDrawn) {
+    class Drawing : public RowRenderer {
+      public:
+        void draw(Canvas& canvas) override { canvas.drawText(data(), {0, 0}, TextStyle{}); }
+    };
+    list->setItemRenderer([] { return std::make_shared<Drawing>(); });
+    items->addItem("d");
+    RecordingCanvas canvas;
+    renderStage(stage, canvas);
+    EXPECT_EQ(canvas.texts(), (std::vector<std::string>{"a", "b", "c"}));  // 0..250 shows three
+    list->verticalScrollPosition = 150;
+    canvas.clear();
+    renderStage(stage, canvas);
+    EXPECT_EQ(canvas.texts(), (std::vector<std::string>{"b", "c", "d"}));
 }
 
 TEST_F(DataListFixture, EnsureIndexIsVisibleScrollsJustFarEnough) {
