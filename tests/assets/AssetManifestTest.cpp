@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -156,6 +157,77 @@ TEST_F(AssetManifestTest, EveryPictureAndFrameLoads) {
     EXPECT_GT(loaded, 0);
 }
 
+// nanosvg drops what it does not know without a word, so a picture using it would be drawn
+// with parts missing; and it reads bounding-box gradient coordinates only as percentages, so a
+// gradient written with fractions collapses into its last colour.
+std::string unsupportedSvg(const std::string& text) {
+    for (const char* tag : {"<text", "<use", "<filter", "<mask", "<clipPath", "<pattern", "<image",
+                            "<style", "<symbol", "<foreignObject"}) {
+        if (text.find(tag) != std::string::npos)
+            return std::string("uses ") + tag;
+    }
+    if (text.find(" style=") != std::string::npos)
+        return "uses a style attribute";
+    static const std::regex gradient("<(linear|radial)Gradient[^>]*>");
+    static const std::regex coordinate(R"(\b(x1|y1|x2|y2|cx|cy|r|fx|fy)="([^"]*)\")");
+    for (std::sregex_iterator g(text.begin(), text.end(), gradient), end; g != end; ++g) {
+        std::string head = g->str();
+        if (head.find("userSpaceOnUse") != std::string::npos)
+            continue;
+        for (std::sregex_iterator c(head.begin(), head.end(), coordinate); c != end; ++c) {
+            std::string value = (*c)[2];
+            if (value != "0" && value.back() != '%')
+                return "bounding-box gradient " + head;
+        }
+    }
+    return "";
+}
+
+TEST_F(AssetManifestTest, PicturesKeepToWhatTheRasteriserDraws) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"text", "<svg><text x=\"1\">a</text></svg>"},
+        {"use", "<svg><use href=\"#a\"/></svg>"},
+        {"fractions", "<svg><linearGradient id=\"a\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"/></svg>"},
+        {"css", "<svg><rect style=\"fill:red\"/></svg>"}};
+    for (const auto& [what, text] : faults)
+        EXPECT_NE(unsupportedSvg(text), "") << what;
+    EXPECT_EQ(unsupportedSvg("<svg><linearGradient id=\"a\" x1=\"0%\" x2=\"100%\"/>"
+                             "<radialGradient id=\"b\" cx=\"240\" r=\"9\" "
+                             "gradientUnits=\"userSpaceOnUse\"/></svg>"),
+              "");
+
+    for (const auto& e : entries()) {
+        for (const auto& file : e.files) {
+            if (file.size() < 4 || file.substr(file.size() - 4) != ".svg")
+                continue;
+            std::vector<char> bytes = readFile(ASSETS / file);
+            EXPECT_EQ(unsupportedSvg(std::string(bytes.begin(), bytes.end())), "") << file;
+        }
+    }
+}
+
+TEST_F(AssetManifestTest, FramesOfAClipShareOneSize) {
+    for (const auto& e : entries()) {
+        if (e.kind != "clip")
+            continue;
+        int w = -1;
+        int h = -1;
+        for (const auto& file : e.files) {
+            SDL_RWops* rw = SDL_RWFromFile((ASSETS / file).string().c_str(), "rb");
+            ASSERT_NE(rw, nullptr) << file;
+            SDL_Surface* frame = IMG_Load_RW(rw, 1);
+            ASSERT_NE(frame, nullptr) << file;
+            if (w < 0) {
+                w = frame->w;
+                h = frame->h;
+            }
+            EXPECT_EQ(frame->w, w) << file;
+            EXPECT_EQ(frame->h, h) << file;
+            SDL_FreeSurface(frame);
+        }
+    }
+}
+
 TEST_F(AssetManifestTest, EverySoundIsPcmWav) {
     for (const auto& e : entries()) {
         if (e.kind != "sound" && e.kind != "music")
@@ -266,9 +338,19 @@ TEST_F(AssetManifestTest, TheGameIdsArePresentWithTheirKinds) {
 TEST_F(AssetManifestTest, MusicLoopsAreLongEnough) {
     for (const char* id : {"music/menu.wav", "music/battle.wav"}) {
         std::vector<char> bytes = readFile(ASSETS / id);
-        ASSERT_GT(bytes.size(), 44u) << id;
-        uint32_t rate = le32(bytes.data() + 24);
-        uint32_t data = le32(bytes.data() + 40);
+        ASSERT_EQ(checkWav(bytes), "") << id;
+        uint32_t rate = 0;
+        uint32_t data = 0;
+        for (size_t at = 12; at + 8 <= bytes.size();) {
+            const char* chunk = bytes.data() + at;
+            uint32_t size = le32(chunk + 4);
+            if (std::memcmp(chunk, "fmt ", 4) == 0)
+                rate = le32(chunk + 12);
+            if (std::memcmp(chunk, "data", 4) == 0)
+                data = size;
+            at += 8 + size + (size & 1);
+        }
+        ASSERT_GT(rate, 0u) << id;
         EXPECT_GE(double(data) / 2.0 / rate, 30.0) << id;
     }
 }
