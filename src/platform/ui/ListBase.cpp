@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/IndexChangeEvent.h"
+#include "platform/ui/RendererEvent.h"
 #include "platform/ui/TouchEvent.h"
 
 namespace platform::ui {
@@ -61,6 +62,13 @@ void ListBase::renumberFrom(std::size_t index) {
     }
 }
 
+void ListBase::announce(const char* type, ItemRendererBase& renderer, long index) {
+    if (hasEventListener(type)) {
+        RendererEvent event(type, renderer, index);
+        dispatchEvent(event);
+    }
+}
+
 void ListBase::itemAdded(std::size_t index) {
     auto renderer = createRendererFor(index);
     addChildAt(renderer, index);
@@ -70,6 +78,7 @@ void ListBase::itemAdded(std::size_t index) {
         // The selected item moved down by one; the selection follows it silently.
         selectedIndex = sel + 1;
     }
+    announce(RendererEvent::RENDERER_ADD, *renderer, static_cast<long>(index));
 }
 
 void ListBase::itemRemoved(std::size_t index) {
@@ -80,11 +89,12 @@ void ListBase::itemRemoved(std::size_t index) {
     if (sel == static_cast<long>(index)) {
         selectedIndex = -1;
     }
-    removeChildAt(index);
+    auto removed = std::static_pointer_cast<ItemRendererBase>(removeChildAt(index));
     renumberFrom(index);
     if (sel > static_cast<long>(index)) {
         selectedIndex = sel - 1;
     }
+    announce(RendererEvent::RENDERER_REMOVE, *removed, static_cast<long>(index));
 }
 
 void ListBase::itemReplaced(std::size_t index) {
@@ -95,11 +105,17 @@ void ListBase::itemReplaced(std::size_t index) {
 
 void ListBase::rebuild() {
     selectedIndex = -1;
+    std::vector<std::shared_ptr<Component>> old = children();
     removeAllChildren();
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        announce(RendererEvent::RENDERER_REMOVE, static_cast<ItemRendererBase&>(*old[i]),
+                 static_cast<long>(i));
+    }
     for (std::size_t i = 0; i < itemCount(); ++i) {
         auto renderer = createRendererFor(i);
         addChild(renderer);
         renderer->setItemIndex(static_cast<long>(i));
+        announce(RendererEvent::RENDERER_ADD, *renderer, static_cast<long>(i));
     }
 }
 

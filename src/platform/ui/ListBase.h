@@ -12,6 +12,8 @@ namespace platform::ui {
 // renderer of item i being child i, laid out by the list's layout and clipped to its bounds
 // (renderers scrolled wholly out of sight are not drawn); and single selection.
 //
+// Each renderer made or dropped is announced by a RendererEvent on the list.
+//
 // Selection: selectedIndex (-1 for none). A tap on an unselected renderer selects it and
 // dispatches an IndexChangeEvent "change"; a tap on the selected one sends nothing, and
 // neither does setting selectedIndex from code. Removing items before the selection keeps the
@@ -47,6 +49,7 @@ class ListBase : public Group {
     void rebuild();
 
   private:
+    void announce(const char* type, ItemRendererBase& renderer, long index);
     void renumberFrom(std::size_t index);
     void syncSelection(long oldIndex, long newIndex);
 

@@ -9,6 +9,7 @@
 #include "platform/ui/IndexChangeEvent.h"
 #include "platform/ui/RecordingCanvas.h"
 #include "platform/ui/Render.h"
+#include "platform/ui/RendererEvent.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/VerticalLayout.h"
 
@@ -84,6 +85,25 @@ TEST_F(DataListFixture, OneRendererPerItemThroughEveryKindOfChange) {
     expectInStep();
     items->removeAll();
     expectInStep();
+}
+
+TEST_F(DataListFixture, AnnouncesEachRendererMadeAndDropped) {
+    std::vector<std::string> log;
+    auto listen = [&](const char* type) {
+        return list->addEventListener(type, [&log, type](Event& e) {
+            auto* r = e.as<RendererEvent>();
+            log.push_back(std::string(type) + " " + std::to_string(r->index()) + " " +
+                          static_cast<RowRenderer&>(r->renderer()).data());
+        });
+    };
+    auto added = listen(RendererEvent::RENDERER_ADD);
+    auto removed = listen(RendererEvent::RENDERER_REMOVE);
+    items->addItemAt("x", 1);
+    items->removeItemAt(0);
+    items->setSource(std::make_shared<std::vector<std::string>>(std::vector<std::string>{"p"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"rendererAdd 1 x", "rendererRemove 0 a",
+                                             "rendererRemove 0 x", "rendererRemove 1 b",
+                                             "rendererRemove 2 c", "rendererAdd 0 p"}));
 }
 
 TEST_F(DataListFixture, TapSelectsAndAnnouncesButCodeAndRepeatedTapsDoNot) {
