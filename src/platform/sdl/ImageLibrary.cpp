@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/sdl/PictureHeader.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -30,15 +32,21 @@ const ImageLibrary::Picture* ImageLibrary::picture(std::string_view id) {
             pic = std::make_unique<Picture>();
             pic->svg = path->extension() == ".svg";
             pic->bytes = std::move(*bytes);
-            // The natural size needs one decode at the document's own size.
-            SDL_RWops* rw =
-                SDL_RWFromConstMem(pic->bytes.data(), static_cast<int>(pic->bytes.size()));
-            SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-            if (s) {
-                pic->natural = {static_cast<double>(s->w), static_cast<double>(s->h)};
-                SDL_FreeSurface(s);
+            const auto header =
+                pic->svg ? PictureHeader::svgSize(pic->bytes) : PictureHeader::pngSize(pic->bytes);
+            if (header) {
+                pic->natural = {header->width, header->height};
             } else {
-                pic.reset();  // damaged: the same as missing
+                // The header does not say: one decode at the document's own size tells.
+                SDL_RWops* rw =
+                    SDL_RWFromConstMem(pic->bytes.data(), static_cast<int>(pic->bytes.size()));
+                SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+                if (s) {
+                    pic->natural = {static_cast<double>(s->w), static_cast<double>(s->h)};
+                    SDL_FreeSurface(s);
+                } else {
+                    pic.reset();  // damaged: the same as missing
+                }
             }
         }
     }
@@ -48,6 +56,13 @@ const ImageLibrary::Picture* ImageLibrary::picture(std::string_view id) {
     const Picture* raw = pic.get();
     pictures_.emplace(std::string(id), std::move(pic));
     return raw;
+}
+
+void ImageLibrary::markDamaged(std::string_view id) {
+    if (auto it = pictures_.find(id); it != pictures_.end()) {
+        it->second.reset();
+    }
+    missing_.emplace(id);
 }
 
 int ImageLibrary::clipFrameCount(std::string_view id) {

@@ -12,8 +12,9 @@
 namespace platform::sdl {
 
 // The picture files behind asset ids, read once and kept in memory for rasterising at any size
-// by any renderer. Needs no window. A missing or unreadable picture is remembered (and never
-// read again) so that it costs nothing per frame.
+// by any renderer. Needs no window. The natural size comes from the file's header where it
+// says plainly (no decoding), else from one decode. A missing or unreadable picture is
+// remembered (and never read again) so that it costs nothing per frame.
 class ImageLibrary {
   public:
     struct Size {
@@ -34,6 +35,8 @@ class ImageLibrary {
     // The picture of an id ("images/ui/pause", or a clip's frame "clips/magic/03"); a clip's id
     // alone gives its first frame. nullptr when missing.
     const Picture* picture(std::string_view id);
+    // A picture whose file turned out not to decode: from now on it is missing.
+    void markDamaged(std::string_view id);
     // Frames in the clip folder of this id; 0 when there is none.
     int clipFrameCount(std::string_view id);
 

@@ -110,6 +110,7 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
         SDL_RWclose(rw);
     }
     if (!surface) {
+        images_.markDamaged(id);  // `pic` goes with it
         return nullptr;
     }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -124,6 +124,20 @@ TEST_F(HeadlessRendererTest, AMissingPictureDrawsNothingAndIsNamedForTheChecks) 
     EXPECT_EQ(renderer.images().missing().size(), 2u);
 }
 
+TEST_F(HeadlessRendererTest, APictureWhoseHeaderReadsButWhoseDataDoesNotIsMissingToo) {
+    // A PNG cut off after its header: the size is known, the pixels are not.
+    assets.write("images/cut.png",
+                 std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10", 24));
+    HeadlessRenderer renderer(480, 800, assets.root());
+    background();
+    paint([](ui::Canvas& c) { c.drawImage("images/cut", {0, 0, 480, 800}); });
+    EXPECT_EQ(renderer.assetMetrics().imageSize("images/cut"), (ui::AssetMetrics::Size{16, 16}));
+    renderer.render(stage);
+    renderer.render(stage);
+    EXPECT_TRUE(colourIs(renderer.designPixel(240, 400), BACKGROUND));
+    EXPECT_EQ(renderer.images().missing().count("images/cut"), 1u);
+}
+
 TEST_F(HeadlessRendererTest, LetterboxesIntoAWideTargetWithBlackBars) {
     HeadlessRenderer renderer(1000, 800, assets.root());
     background();
