@@ -1,7 +1,5 @@
 """Board tiles: five families that differ by silhouette as well as by colour, five shapes each."""
 
-import math
-
 from .svg import OUTLINE, Svg, dark, light, star_points, circle_points
 
 SW = 3.2  # outline width in the 100-unit tile
@@ -98,7 +96,7 @@ def damage_4(s):  # crossed swords
 def damage_5(s):  # legendary flame blade
     s.circle(50, 50, 40, fill=s.glow("#ff7a1a", 0.75))
     ground(s)
-    for i, a in enumerate(range(0, 360, 45)):
+    for a in range(0, 360, 45):
         x, y = circle_points(50, 48, 38, 1, a)[0]
         s.poly(star_points(x, y, 4, 1.5, 4), fill="#ffe9a0", opacity=0.8)
     sword(s, 50, 68, 0, 60, 15, GOLD, guard_w=38, gem="#ff2a2a", blade="#ffb36a")
@@ -106,10 +104,6 @@ def damage_5(s):  # legendary flame blade
 
 
 # ---------------------------------------------------------------- shields
-
-def rim_shield(s, d, base, rim, stroke_w=SW):
-    s.path(d, fill=s.shade(rim, .5, .45), stroke=OUTLINE, sw=stroke_w)
-
 
 def armor_1(s):  # round buckler
     ground(s, rx=28)

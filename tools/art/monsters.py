@@ -126,12 +126,6 @@ def maw(s, y, w, h, teeth=5, col="#5a0e14", fangs_at=None):
         fang(s, x, y - 2, w * 0.12, h * 0.9)
 
 
-def arms(s, col, y=160):
-    for side in (-1, 1):
-        s.path(f"M{100 + side * 40} {y} Q{100 + side * 70} {y + 10} {100 + side * 66} 200 L{100 + side * 40} 200 Z",
-               fill=s.shade(col), stroke=OUTLINE, sw=SW)
-
-
 # ------------------------------------------------------------------- 1-10: the early road
 
 def m01(s):  # green slime

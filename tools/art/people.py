@@ -234,7 +234,7 @@ def bow_behind(s, x):
 
 
 def quiver_behind(s, x0):
-    for k, x in enumerate((x0, x0 + 12, x0 + 22)):
+    for x in (x0, x0 + 12, x0 + 22):
         s.line(x, 160, x + 6, 112, OUTLINE, 5)
         s.line(x, 160, x + 6, 112, "#c89a5a", 2.5)
         s.poly([(x + 6, 104), (x + 12, 120), (x + 6, 116), (x, 120)], fill=s.shade("#6fd84a", .4), stroke=OUTLINE, sw=1.5)

@@ -3,7 +3,7 @@
 import math
 import random
 
-from .svg import OUTLINE, Svg, dark, light, mix, star_points
+from .svg import OUTLINE, Svg, dark, light, star_points
 
 W, H = 480, 800
 

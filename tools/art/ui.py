@@ -305,8 +305,7 @@ def result_picture(kind):
         s.poly(star_points(50, 32, 8, 3.5, 5), fill="#fff4c0", stroke=OUTLINE, sw=1)
     elif kind == "lose":
         s.circle(50, 40, 40, fill=s.glow("#6a2a3a", 0.6))
-        crack = "L48 22 L54 32 L46 42 L53 52 L50 72"
-        left = "M50 72 C34 62 18 50 18 34 C18 24 26 16 35 16 C42 16 47 19 50 24 " + crack[::1].replace("L", "L") + " Z"
+        # a heart broken along one crack, its halves falling apart
         s.open("rotate(-8 34 60) translate(-5 0)")
         s.path("M50 72 C34 62 18 50 18 34 C18 24 26 16 35 16 C42 16 47 19 48 22 L54 32 L46 42 L53 52 Z",
                fill=s.shade("#7a6a78", .4, .4), stroke=OUTLINE, sw=2.5)
@@ -315,7 +314,6 @@ def result_picture(kind):
         s.path("M50 72 C66 62 82 50 82 34 C82 24 74 16 65 16 C58 16 53 19 48 22 L54 32 L46 42 L53 52 Z",
                fill=s.shade("#6a5a68", .4, .4), stroke=OUTLINE, sw=2.5)
         s.close()
-        del left
     else:  # level up
         s.circle(50, 40, 44, fill=s.glow("#9aff7a", 0.6))
         s.path("M50 6 L78 36 L62 36 L62 70 L38 70 L38 36 L22 36 Z", fill=s.shade("#4fc83a", .5, .4), stroke=OUTLINE, sw=3)
