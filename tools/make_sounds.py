@@ -293,6 +293,10 @@ def menu_music():
             t.add(start + k * beat / 2, harp(f, 1.2), 0.16)
         for pos, n, length in melody[bar]:
             t.add(start + pos * beat, flute(note(n), length * beat - 0.08), 0.22)
+        if bar >= 4:
+            # from the second round on, high bells answer the tune on the off-beats
+            for k, f in enumerate((ch[3] * 4, ch[2] * 4)):
+                t.add(start + (1.5 + 2 * k) * beat, bell(f, 1.2), 0.07)
     t.add(bars * 4 * beat - beat / 2, bell(note("E6"), 1.0), 0.08)  # rings over the seam
     return t
 
@@ -338,8 +342,11 @@ def battle_music():
 
 def main():
     written = []
+    # the hint comes back every few seconds while the player thinks, and a burned run sounds
+    # several times a move: both stay softer than the blows
+    quieter = {"reveal": 0.55, "burn_line": 0.7}
     for name, track in effects().items():
-        written.append(track.save(os.path.join(ROOT, "sounds", name + ".wav")))
+        written.append(track.save(os.path.join(ROOT, "sounds", name + ".wav"), quieter.get(name, 0.85)))
     written.append(menu_music().save(os.path.join(ROOT, "music", "menu.wav"), 0.8))
     written.append(battle_music().save(os.path.join(ROOT, "music", "battle.wav"), 0.8, drive=1.8))
     for p in written:
