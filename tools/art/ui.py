@@ -403,6 +403,15 @@ def start_background():
     return s
 
 
+def launch():
+    """Shown while the game starts: the start page's scene with the crest over it."""
+    s = start_background()
+    s.open("translate(40 14)")
+    draw_logo(s)
+    s.close()
+    return s
+
+
 def make(root):
     out = []
     buttons = [icon_button(n, c, d) for n, c, d in (
@@ -428,7 +437,7 @@ def make(root):
                 ("panel_frame", frame(240, 120, "#f4e4c1", "#c8a86a", WOOD)),
                 ("popup_frame", frame(400, 300, "#4a3a5a", "#221a2e")),
                 ("app_background", menu_background()), ("start_page_background", start_background()),
-                ("level_cell", level_cell()), ("title_banner", title_banner()),
+                ("launch", launch()), ("level_cell", level_cell()), ("title_banner", title_banner()),
                 ("house_ad_banner", house_banner()), ("house_ad_card_1", house_card(1)),
                 ("house_ad_card_2", house_card(2))]
     for name, s in buttons:
