@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,13 @@
 #include "platform/ui/TextStyle.h"
 
 namespace platform::ui {
+
+// One colour of a gradient, at ratio 0 (start) to 1 (end).
+struct GradientStop {
+    float ratio = 0;
+    Color color{};
+    friend bool operator==(const GradientStop&, const GradientStop&) = default;
+};
 
 // Where the component tree draws. The base class keeps the state stacks (transform, alpha,
 // clip); an implementation (the SDL renderer, the recording canvas of the tests) draws each
@@ -49,6 +57,10 @@ class Canvas {
     // An outline drawn inside r, `thickness` wide, with rounded corners when radius > 0.
     virtual void strokeRect(const Rect& r, float radius, float thickness, Color color) = 0;
     virtual void drawLine(Point from, Point to, float thickness, Color color) = 0;
+    // A linear gradient across r, top to bottom (vertical) or left to right, through the
+    // stops in order of ratio. The default paints it as 2-pixel bands with fillRect; a canvas
+    // that can shade smoothly overrides it.
+    virtual void fillGradient(const Rect& r, std::span<const GradientStop> stops, bool vertical);
     // The picture of assetId stretched into r. A missing picture draws nothing.
     virtual void drawImage(std::string_view assetId, const Rect& r) = 0;
     // One line of text (no line breaks: labels break and align lines through TextMetrics), its

@@ -125,6 +125,12 @@ float Component::measuredWidth() const {
     if (!sizeValid_) {
         sizeValid_ = true;
         const_cast<Component*>(this)->measure(measuredWidth_, measuredHeight_);
+        if (!std::isnan(maxWidth_)) {
+            measuredWidth_ = std::min(measuredWidth_, maxWidth_);
+        }
+        if (!std::isnan(maxHeight_)) {
+            measuredHeight_ = std::min(measuredHeight_, maxHeight_);
+        }
     }
     return measuredWidth_;
 }
@@ -132,6 +138,20 @@ float Component::measuredWidth() const {
 float Component::measuredHeight() const {
     measuredWidth();
     return measuredHeight_;
+}
+
+void Component::setMaxWidth(float w) {
+    if (!sameSize(w, maxWidth_)) {
+        maxWidth_ = w;
+        invalidateSize();
+    }
+}
+
+void Component::setMaxHeight(float h) {
+    if (!sameSize(h, maxHeight_)) {
+        maxHeight_ = h;
+        invalidateSize();
+    }
 }
 
 void Component::setLayoutSize(float w, float h) {

@@ -81,6 +81,11 @@ class Component : public Observable, public std::enable_shared_from_this<Compone
     void setPercentSize(float pw, float ph);
     float measuredWidth() const;
     float measuredHeight() const;
+    // Caps on the measured size (NaN: none); explicit sizes are not capped.
+    float maxWidth() const { return maxWidth_; }
+    float maxHeight() const { return maxHeight_; }
+    void setMaxWidth(float w);
+    void setMaxHeight(float h);
     // For layouts: the size this component gets from its parent (NaN: none). An explicit size
     // still wins.
     void setLayoutSize(float w, float h);
@@ -213,6 +218,8 @@ class Component : public Observable, public std::enable_shared_from_this<Compone
     float explicitHeight_ = NAN;
     float percentWidth_ = NAN;
     float percentHeight_ = NAN;
+    float maxWidth_ = NAN;
+    float maxHeight_ = NAN;
     float layoutWidth_ = NAN;
     float layoutHeight_ = NAN;
     mutable float measuredWidth_ = 0;

@@ -18,6 +18,12 @@ void FilledRect::setRadius(float radius) {
     }
 }
 
+void FilledRect::setGradient(std::vector<GradientStop> stops, bool vertical) {
+    gradient_ = std::move(stops);
+    gradientVertical_ = vertical;
+    invalidate();
+}
+
 void FilledRect::setStroke(Color color, float thickness) {
     stroke_ = color;
     strokeThickness_ = thickness;
@@ -29,7 +35,9 @@ void FilledRect::draw(Canvas& canvas) {
     if (r.empty()) {
         return;
     }
-    if (fill_.a > 0) {
+    if (!gradient_.empty()) {
+        canvas.fillGradient(r, gradient_, gradientVertical_);
+    } else if (fill_.a > 0) {
         if (radius_ > 0) {
             canvas.fillRoundRect(r, radius_, fill_);
         } else {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Component.h"
 
 namespace platform::ui {
 
-// A rectangle filled with a colour, optionally rounded and outlined. Its size is set by hand
+// A rectangle filled with a colour or a linear gradient, optionally rounded (plain fills only)
+// and outlined. Its size is set by hand
 // or by its layout (it measures 0 x 0).
 class FilledRect : public Component {
   public:
@@ -16,6 +20,9 @@ class FilledRect : public Component {
     void setFill(Color color);
     float radius() const { return radius_; }
     void setRadius(float radius);
+    // A gradient replaces the plain fill while it has stops.
+    const std::vector<GradientStop>& gradient() const { return gradient_; }
+    void setGradient(std::vector<GradientStop> stops, bool vertical = true);
     // A thickness of 0 draws no outline.
     void setStroke(Color color, float thickness);
 
@@ -26,6 +33,8 @@ class FilledRect : public Component {
     float radius_ = 0;
     Color stroke_{};
     float strokeThickness_ = 0;
+    std::vector<GradientStop> gradient_;
+    bool gradientVertical_ = true;
 };
 
 }  // namespace platform::ui

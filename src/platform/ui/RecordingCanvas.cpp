@@ -37,6 +37,13 @@ void RecordingCanvas::drawLine(Point from, Point to, float thickness, Color colo
     c.thickness = thickness;
 }
 
+void RecordingCanvas::fillGradient(const Rect& r, std::span<const GradientStop> stops,
+                                   bool vertical) {
+    Command& c = record(Kind::Gradient, r);
+    c.stops.assign(stops.begin(), stops.end());
+    c.vertical = vertical;
+}
+
 void RecordingCanvas::drawImage(std::string_view assetId, const Rect& r) {
     record(Kind::Image, r).subject = assetId;
 }

@@ -10,7 +10,7 @@ namespace platform::ui {
 // A canvas that keeps a list of what was drawn, for tests and the headless harness.
 class RecordingCanvas : public Canvas {
   public:
-    enum class Kind { FillRect, FillRoundRect, StrokeRect, Line, Image, Text };
+    enum class Kind { FillRect, FillRoundRect, StrokeRect, Line, Image, Text, Gradient };
 
     struct Command {
         Kind kind;
@@ -24,12 +24,15 @@ class RecordingCanvas : public Canvas {
         float thickness = 0;
         TextStyle style{};
         Rect clip;
+        std::vector<GradientStop> stops;  // of a gradient
+        bool vertical = true;
     };
 
     void fillRect(const Rect& r, Color color) override;
     void fillRoundRect(const Rect& r, float radius, Color color) override;
     void strokeRect(const Rect& r, float radius, float thickness, Color color) override;
     void drawLine(Point from, Point to, float thickness, Color color) override;
+    void fillGradient(const Rect& r, std::span<const GradientStop> stops, bool vertical) override;
     void drawImage(std::string_view assetId, const Rect& r) override;
     void drawText(std::string_view text, Point topLeft, const TextStyle& style) override;
 

@@ -19,7 +19,6 @@ using namespace platform::ui;
 namespace {
 class RowRenderer : public ItemRenderer<std::string> {
   public:
-    RowRenderer() { setHitsEmptyArea(true); }
     void setData(const std::string& d) override {
         ItemRenderer::setData(d);
         ++dataSets;
@@ -149,6 +148,18 @@ TEST_F(DataListFixture, RenderersOutOfSightAreNotDrawn) {
     canvas.clear();
     renderStage(stage, canvas);
     EXPECT_EQ(canvas.texts(), (std::vector<std::string>{"b", "c", "d"}));
+}
+
+TEST_F(DataListFixture, RendererStateFollowsHoverAndSelection) {
+    EXPECT_EQ(list->renderer(1).rendererState(), "normal");
+    stage.touchMove(0, 10, 150);  // mouse over the second row
+    EXPECT_EQ(list->renderer(1).rendererState(), "hovered");
+    list->selectedIndex = 1;
+    EXPECT_EQ(list->renderer(1).rendererState(), "selected");
+    stage.touchMove(0, 10, 50);
+    list->selectedIndex = -1;
+    EXPECT_EQ(list->renderer(1).rendererState(), "normal");
+    EXPECT_EQ(list->renderer(0).rendererState(), "hovered");
 }
 
 TEST_F(DataListFixture, EnsureIndexIsVisibleScrollsJustFarEnough) {

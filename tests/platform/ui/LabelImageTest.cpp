@@ -112,3 +112,43 @@ TEST(BitmapImage, ZoomCutsTheOverflowAndFillsDraw) {
     EXPECT_EQ(picture.global, (Rect{-40, 10, 200, 100}));
     EXPECT_EQ(picture.clip, (Rect{10, 10, 100, 100}));
 }
+
+TEST(FilledRect, GradientIsOneCallAndTheDefaultPaintsBands) {
+    Stage stage;
+    auto& panel = stage.content().add<FilledRect>(Color::rgb(0xffffff));
+    panel.setSize(10, 8);
+    std::vector<GradientStop> stops{{0, Color::rgb(0x000000)}, {1, Color::rgb(0xff0000)}};
+    panel.setGradient(stops);
+    RecordingCanvas canvas;
+    renderStage(stage, canvas);
+    ASSERT_EQ(canvas.commands().size(), 1u);
+    EXPECT_EQ(canvas.commands()[0].kind, RecordingCanvas::Kind::Gradient);
+    EXPECT_EQ(canvas.commands()[0].stops, stops);
+
+    // A canvas without smooth shading gets 2-pixel bands of the colour at each band's middle.
+    class Banding : public RecordingCanvas {
+      public:
+        void fillGradient(const Rect& r, std::span<const GradientStop> s, bool v) override {
+            Canvas::fillGradient(r, s, v);
+        }
+    } bands;
+    renderStage(stage, bands);
+    ASSERT_EQ(bands.commands().size(), 4u);
+    EXPECT_EQ(bands.commands()[0].local, (Rect{0, 0, 10, 2}));
+    EXPECT_EQ(bands.commands()[0].color, Color::rgb(0x200000));  // 1/8 of the way
+    EXPECT_EQ(bands.commands()[3].color, Color::rgb(0xdf0000));  // 7/8
+}
+
+TEST(Label, MaximumWidthMakesAWrappingTextBreakInsideAColumn) {
+    Group box(std::make_unique<VerticalLayout>());
+    box.layout().setPadding(0);
+    box.setMaxWidth(100);
+    auto text = std::make_shared<RichText>("one two three four");  // 144 px in one line
+    text->setPercentWidth(100);
+    box.addChild(text);
+    box.validate();
+    // Broken at 100 into "one two" and "three four", the text is 80 wide and so is the box.
+    EXPECT_FLOAT_EQ(box.width(), 80);
+    EXPECT_EQ(text->lines().size(), 2u);
+    EXPECT_FLOAT_EQ(box.height(), 40);
+}
