@@ -45,7 +45,11 @@ MobileGame::MobileGame(platform::ui::Stage& stage, ApplicationEnvironment enviro
     dispatchEvent(start);
 }
 
-MobileGame::~MobileGame() = default;
+MobileGame::~MobileGame() {
+    // The view goes while the pop-up manager it used still exists.
+    removeAllChildren();
+    view_.reset();
+}
 
 void MobileGame::loadTexts() {
     auto& texts = platform::ui::ResourceManager::current();
