@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -216,6 +217,9 @@ void SdlRuntime::run(ui::Stage& stage) {
             SDL_RenderPresent(renderer_);
             ++framesDrawn_;
             if (exitAfterFirstFrame_) {
+                // The start-up benchmark times the arrival of this line.
+                std::fputs("first frame presented\n", stdout);
+                std::fflush(stdout);
                 std::_Exit(0);
             }
         }
