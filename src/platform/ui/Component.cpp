@@ -203,6 +203,11 @@ void Component::setVisible(bool v) {
     visible_ = v;
     // Hidden components stay in the layout unless taken out of it; only the drawing changes.
     invalidate();
+    const char* type = v ? SHOW : HIDE;
+    if (hasEventListener(type)) {
+        Event notice(type);
+        dispatchEvent(notice);
+    }
 }
 
 void Component::setClipContent(bool clip) {

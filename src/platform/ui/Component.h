@@ -40,6 +40,9 @@ class Component : public Observable, public std::enable_shared_from_this<Compone
     // a stage.
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";
     static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
+    // Sent (not bubbling) when visible turns true or false.
+    static constexpr const char* SHOW = "show";
+    static constexpr const char* HIDE = "hide";
 
     Component();
     ~Component() override;

@@ -15,6 +15,9 @@ class RadioButton : public ToggleButton {
     explicit RadioButton(std::string label = {});
     ~RadioButton() override;
 
+    // What the button stands for (the group's selectedValue while it is selected).
+    std::string value;
+
     RadioButtonGroup* group() const { return group_; }
     void setGroup(RadioButtonGroup* group);
 

@@ -17,6 +17,11 @@ RadioButton* RadioButtonGroup::selection() const {
     return i >= 0 && static_cast<std::size_t>(i) < buttons_.size() ? buttons_[i] : nullptr;
 }
 
+std::string RadioButtonGroup::selectedValue() const {
+    RadioButton* b = selection();
+    return b ? b->value : std::string();
+}
+
 void RadioButtonGroup::join(RadioButton& button) {
     buttons_.push_back(&button);
     if (button.selected()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Observable.h"
@@ -24,6 +25,8 @@ class RadioButtonGroup : public platform::Observable {
     std::size_t numRadioButtons() const { return buttons_.size(); }
     RadioButton& radioButtonAt(std::size_t index) const { return *buttons_.at(index); }
     RadioButton* selection() const;
+    // The value of the selected button; empty when none is selected.
+    std::string selectedValue() const;
 
   private:
     friend class RadioButton;

@@ -158,6 +158,8 @@ TEST(RadioButtonGroup, OneSelectedAndOnlyPlayerChangesAnnounce) {
     tap(150);  // the selected one again
     EXPECT_TRUE(buttons[1]->selected());
     EXPECT_EQ(changes, 1);
+    buttons[1]->value = "shop";
+    EXPECT_EQ(group.selectedValue(), "shop");
     buttons[0]->setGroup(nullptr);
     EXPECT_EQ(group.selectedIndex(), 0) << "the index follows the selected button";
     EXPECT_EQ(group.selection(), buttons[1].get());

@@ -135,7 +135,7 @@ TEST(ComponentInvalidation, ChangesOnTheStageAskForARedraw) {
     EXPECT_EQ(c->stage(), nullptr);
 }
 
-TEST(ComponentInvalidation, StageNoticesReachTheWholeSubtree) {
+TEST(ComponentInvalidation, StageAndVisibilityNoticesReachTheirListeners) {
     Stage stage;
     auto parent = box(0, 0, 10, 10);
     auto child = box(0, 0, 10, 10);
@@ -144,6 +144,15 @@ TEST(ComponentInvalidation, StageNoticesReachTheWholeSubtree) {
     auto a = child->addEventListener(Component::ADDED_TO_STAGE, [&](platform::Event&) { ++added; });
     auto r = child->addEventListener(Component::REMOVED_FROM_STAGE,
                                      [&](platform::Event&) { ++removed; });
+    std::vector<std::string> shown;
+    auto s1 = child->addEventListener(Component::SHOW,
+                                      [&](platform::Event& e) { shown.push_back(e.type()); });
+    auto s2 = child->addEventListener(Component::HIDE,
+                                      [&](platform::Event& e) { shown.push_back(e.type()); });
+    child->setVisible(false);
+    child->setVisible(false);
+    child->setVisible(true);
+    EXPECT_EQ(shown, (std::vector<std::string>{"hide", "show"}));
     stage.content().addChild(parent);
     EXPECT_EQ(child->stage(), &stage);
     stage.content().removeChild(*parent);

@@ -4,6 +4,7 @@
 
 #include "platform/core/Observable.h"
 #include "platform/ui/BitmapImage.h"
+#include "platform/ui/BorderContainer.h"
 #include "platform/ui/FallbackAssetMetrics.h"
 #include "platform/ui/FilledRect.h"
 #include "platform/ui/Group.h"
@@ -151,4 +152,21 @@ TEST(Label, MaximumWidthMakesAWrappingTextBreakInsideAColumn) {
     EXPECT_FLOAT_EQ(box.width(), 80);
     EXPECT_EQ(text->lines().size(), 2u);
     EXPECT_FLOAT_EQ(box.height(), 40);
+}
+
+TEST(BorderContainer, DrawsItsBoxBehindItsChildrenAndTakesTouches) {
+    Stage stage;
+    auto& box = stage.content().add<BorderContainer>();
+    box.setSize(100, 50);
+    box.setBackground(Color::rgb(0x223344));
+    box.setCornerRadius(4);
+    box.setBorder(Color::rgb(0xffffff), 2);
+    box.add<Label>("in");
+    RecordingCanvas canvas;
+    renderStage(stage, canvas);
+    ASSERT_EQ(canvas.commands().size(), 3u);
+    EXPECT_EQ(canvas.commands()[0].kind, RecordingCanvas::Kind::FillRoundRect);
+    EXPECT_EQ(canvas.commands()[1].kind, RecordingCanvas::Kind::StrokeRect);
+    EXPECT_EQ(canvas.commands()[2].subject, "in");
+    EXPECT_EQ(stage.hitTest({90, 40}), &box);
 }
