@@ -375,6 +375,18 @@ def menu_background():
         s.circle(rng.random() * 480, rng.random() * 800, 1 + rng.random() * 2, fill="#fff4c0", opacity=0.2 + rng.random() * 0.4)
     for k in range(6):
         s.path(f"M0 {620 + k * 30} Q240 {560 + k * 30} 480 {620 + k * 30}", stroke="#6a5a8a", sw=2, opacity=0.25)
+    # a faint crest in the middle and gilded scrolls in the corners
+    s.open("translate(240 400) scale(2.2) translate(-50 -50)", 0.08)
+    s.path(items.HEATER, fill="#e8d8ff")
+    s.close()
+    for sx, sy in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
+        s.open(f"translate({240 - sx * 240} {400 - sy * 400}) scale({sx} {sy})")
+        s.path("M20 90 C20 40 40 20 90 20 M20 60 C30 60 34 50 30 44 C26 38 18 42 20 50 "
+               "M60 20 C60 30 50 34 44 30 C38 26 42 18 50 20", stroke=OUTLINE, sw=7)
+        s.path("M20 90 C20 40 40 20 90 20 M20 60 C30 60 34 50 30 44 C26 38 18 42 20 50 "
+               "M60 20 C60 30 50 34 44 30 C38 26 42 18 50 20", stroke=GOLD, sw=3.5)
+        s.poly(star_points(34, 34, 7, 3, 4, -45), fill=GOLD, stroke=OUTLINE, sw=1.2)
+        s.close()
     s.rect(8, 8, 464, 784, 16, stroke=GOLD, sw=3, opacity=0.6)
     return s
 
