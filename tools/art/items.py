@@ -105,14 +105,15 @@ def damage_5(s):  # legendary flame blade
 
 # ---------------------------------------------------------------- shields
 
-def armor_1(s):  # round buckler
+def armor_1(s):  # eight-sided targe with a spiked boss: no other tile is this shape
     ground(s, rx=28)
-    s.circle(50, 50, 36, fill=s.shade("#8a96a3", .45), stroke=OUTLINE, sw=SW)
-    s.circle(50, 50, 29, fill=s.shade(FAMILY["armor"]), stroke=OUTLINE, sw=SW * 0.7)
-    for x, y in circle_points(50, 50, 32.5, 8, 22.5):
-        s.circle(x, y, 2, fill="#e8eef4", stroke=OUTLINE, sw=1)
-    s.circle(50, 50, 10, fill=s.shade("#c9d3dc", .6), stroke=OUTLINE, sw=SW * 0.8)
-    shine(s, 36, 34, 11, 5)
+    s.poly(circle_points(50, 50, 38, 8, 22.5), fill=s.shade("#8a96a3", .45), stroke=OUTLINE, sw=SW)
+    s.poly(circle_points(50, 50, 30, 8, 22.5), fill=s.shade(FAMILY["armor"]), stroke=OUTLINE, sw=SW * 0.7)
+    for x, y in circle_points(50, 50, 34, 8, 22.5):
+        s.circle(x, y, 2.2, fill="#e8eef4", stroke=OUTLINE, sw=1)
+    s.circle(50, 50, 12, fill=s.shade("#c9d3dc", .6), stroke=OUTLINE, sw=SW * 0.8)
+    s.poly(star_points(50, 50, 9, 3.5, 4, -90), fill=s.shade("#eef2f6", .3), stroke=OUTLINE, sw=1.4)
+    shine(s, 36, 34, 10, 4.5)
 
 
 HEATER = "M50 12 C62 16 74 16 84 14 C86 44 78 72 50 90 C22 72 14 44 16 14 C26 16 38 16 50 12 Z"
