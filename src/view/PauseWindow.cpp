@@ -3,7 +3,7 @@
 #include "events/PauseEvent.h"
 #include "platform/ui/BitmapImage.h"
 #include "platform/ui/TouchEvent.h"
-#include "view/skin/buttons/IconButtonSkin.h"
+#include "view/skin/buttons/BitmapButtonSkin.h"
 
 namespace vellodrim {
 
@@ -23,7 +23,7 @@ PauseWindow::PauseWindow() {
 
     resumeButton_ = std::make_shared<platform::ui::Button>();
     resumeButton_->setName("resumeButton");
-    resumeButton_->setSkin(std::make_shared<IconButtonSkin>(BUTTON_SIZE));
+    resumeButton_->setSkin(std::make_shared<BitmapButtonSkin>());
     resumeButton_->icon = "images/ui/resume_button";
     resumeButton_->setSize(BUTTON_SIZE, BUTTON_SIZE);
     resumeButton_->move((WINDOW_WIDTH - BUTTON_SIZE) / 2, (WINDOW_HEIGHT - BUTTON_SIZE) / 2);

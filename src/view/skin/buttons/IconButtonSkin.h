@@ -4,24 +4,27 @@
 #include <string>
 
 #include "platform/ui/BitmapImage.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Skin.h"
 
 namespace vellodrim {
 
-// A button drawn as one round picture: the host's icon. Pressed, it sinks a little; disabled,
-// it fades to half; "disabledAndSelected" stays fully opaque.
+// A text button with a picture: the menus' plank, and over it the host's icon above its label.
 class IconButtonSkin : public platform::ui::Skin {
   public:
-    explicit IconButtonSkin(float size = 72);
+    IconButtonSkin();
 
+    void setHostLabel(const std::string& label) override;
     void setHostIcon(const std::string& assetId) override;
 
   protected:
+    void measure(float& width, float& height) override;
     void layoutChildren(float width, float height) override;
 
   private:
-    std::shared_ptr<platform::ui::BitmapImage> picture_;
-    float size_;
+    std::shared_ptr<platform::ui::BitmapImage> background_;
+    std::shared_ptr<platform::ui::BitmapImage> icon_;
+    std::shared_ptr<platform::ui::Label> label_;
 };
 
 }  // namespace vellodrim
