@@ -188,3 +188,16 @@ TEST(HelpArrow, NeverTakesATouchFromTheButtonBeneath) {
     stage.touchEnd(0, 90, 70);
     EXPECT_EQ(clicks, 1);
 }
+
+TEST(HelpArrow, AVisibilityWrittenFromOutsideAlsoPlaysAndRewinds) {
+    MenuTestClock time;
+    HelpArrow arrow;
+    time.clock.advanceFrames(1);
+    arrow.setVisible(false);
+    arrow.platform::ui::Component::setVisible(true);
+    EXPECT_TRUE(arrow.movingClip()->isPlaying());
+    time.clock.advanceFrames(2);
+    arrow.platform::ui::Component::setVisible(false);
+    EXPECT_FALSE(arrow.movingClip()->isPlaying());
+    EXPECT_EQ(arrow.movingClip()->currentFrame(), 1);
+}

@@ -8,6 +8,9 @@ HelpArrow::HelpArrow() {
     setIncludeInLayout(false);
     setInputEnabled(false);
     loading_ = platform::Scheduler::current().callLater([this] { animationLoaded(); });
+    // A visibility written by anyone else (a view state, say) plays or rewinds the arrow too.
+    connections_ += addEventListener(SHOW, [this](platform::Event&) { visibilityWritten(true); });
+    connections_ += addEventListener(HIDE, [this](platform::Event&) { visibilityWritten(false); });
 }
 
 void HelpArrow::animationLoaded() {
@@ -30,7 +33,14 @@ platform::ui::MovieClip* HelpArrow::movingClip() const {
 }
 
 void HelpArrow::setVisible(bool visible) {
-    Component::setVisible(visible);
+    if (visible != this->visible()) {
+        Component::setVisible(visible);  // its notice plays or rewinds the arrow
+    } else {
+        visibilityWritten(visible);
+    }
+}
+
+void HelpArrow::visibilityWritten(bool visible) {
     auto* clip = movingClip();
     if (!clip) {
         return;

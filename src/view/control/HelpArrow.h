@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/Scheduler.h"
+#include "platform/core/Signal.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/MovieClip.h"
@@ -31,9 +32,11 @@ class HelpArrow : public platform::ui::Component {
 
   private:
     void animationLoaded();
+    void visibilityWritten(bool visible);
 
     std::shared_ptr<platform::ui::Group> animation_;
     platform::ScopedTimer loading_;
+    platform::ConnectionSet connections_;
 };
 
 }  // namespace vellodrim
