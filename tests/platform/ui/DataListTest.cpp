@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/ObservableCollection.h"
+#include "platform/core/Random.h"
 #include "platform/ui/DataList.h"
 #include "platform/ui/IndexChangeEvent.h"
 #include "platform/ui/RecordingCanvas.h"
@@ -172,4 +173,52 @@ TEST_F(DataListFixture, EnsureIndexIsVisibleScrollsJustFarEnough) {
     EXPECT_FLOAT_EQ(list->verticalScrollPosition(), 0);
     tap(60);
     EXPECT_EQ(list->selectedIndex(), 0);
+}
+
+// Random edits of the data, selections and taps: after each one every renderer stands at its
+// item's index showing that item, and the selection stays on the item it was on.
+TEST_F(DataListFixture, RandomEditsKeepRenderersAndSelectionInStep) {
+    SeededRandom random(7);
+    int next = 0;
+    for (int step = 0; step < 400; ++step) {
+        std::string selected = list->selectedItem() ? *list->selectedItem() : "";
+        int n = static_cast<int>(items->length());
+        bool selectionMayGo = false;
+        switch (random.nextInt(6)) {
+            case 0:
+            case 1:
+                items->addItemAt("i" + std::to_string(next++), random.nextInt(n + 1));
+                break;
+            case 2:
+                if (n > 0) {
+                    int i = random.nextInt(n);
+                    selectionMayGo = static_cast<long>(i) == list->selectedIndex();
+                    items->removeItemAt(i);
+                }
+                break;
+            case 3:
+                list->selectedIndex = n > 0 ? random.nextInt(n) : -1;
+                selected = list->selectedItem() ? *list->selectedItem() : "";
+                break;
+            case 4:
+                if (n > 0) {
+                    list->verticalScrollPosition = 0;
+                    tap(random.nextInt(std::min(n, 2)) * 100 + 50);
+                    selected = list->selectedItem() ? *list->selectedItem() : "";
+                }
+                break;
+            case 5:
+                if (n > 0) {
+                    int i = random.nextInt(n);
+                    selectionMayGo = static_cast<long>(i) == list->selectedIndex();
+                    items->setItemAt("r" + std::to_string(next++), i);
+                }
+                break;
+        }
+        expectInStep();
+        if (!selectionMayGo && !selected.empty()) {
+            ASSERT_NE(list->selectedItem(), nullptr) << step;
+            EXPECT_EQ(*list->selectedItem(), selected) << step;
+        }
+    }
 }

@@ -127,3 +127,28 @@ TEST(StageActivation, SendsOneNoticePerChange) {
     stage.activate();
     EXPECT_EQ(log, (std::vector<std::string>{"deactivate", "activate"}));
 }
+
+// Listeners that tear the tree down in the middle of a touch must not leave the stage holding
+// a dead component (the sanitizer build catches any use after free).
+TEST(StageTeardown, ListenersMayDropTheWholeChainAtAnyPhase) {
+    for (const char* phase : {TouchEvent::ROLL_OVER, TouchEvent::TOUCH_BEGIN, TouchEvent::TOUCH_END,
+                              TouchEvent::CLICK, TouchEvent::ROLL_OUT}) {
+        Stage stage;
+        auto outer = std::make_shared<Component>();
+        outer->setSize(100, 100);
+        auto& inner = outer->add<Component>();
+        inner.setSize(50, 50);
+        stage.content().addChild(outer);
+        std::weak_ptr<Component> watch = outer;
+        auto c = inner.addEventListener(phase, [&](platform::Event&) {
+            stage.content().removeAllChildren();
+            outer.reset();
+        });
+        stage.touchBegin(0, 10, 10);
+        stage.touchMove(0, 20, 20);
+        stage.touchEnd(0, 20, 20);
+        stage.touchBegin(0, 10, 10);
+        stage.touchEnd(0, 10, 10);
+        EXPECT_TRUE(watch.expired()) << phase;
+    }
+}
