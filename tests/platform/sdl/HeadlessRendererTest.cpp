@@ -310,3 +310,34 @@ TEST_F(HeadlessRendererTest, APictureThatKeepsItsSizeGetsARasterOfExactlyThatSiz
     textures.beginFrame();
     EXPECT_EQ(widthOf(textures.texture("images/red", 90, 90)), 96);
 }
+
+TEST_F(HeadlessRendererTest, RoundedFillsOutlinesAndLinesCoverWhatTheyShould) {
+    HeadlessRenderer renderer(480, 800, assets.root());
+    background();
+    paint([](ui::Canvas& c) {
+        c.fillRoundRect({20, 20, 100, 60}, 20, RED);
+        c.strokeRect({200, 20, 100, 60}, 0, 4, BLUE);
+        c.strokeRect({20, 200, 100, 60}, 12, 4, WHITE);
+        c.drawLine({200, 200}, {300, 300}, 6, RED);
+    });
+    renderer.render(stage);
+    // The rounded fill: its middle and the middle of its edges, not its very corner.
+    EXPECT_TRUE(colourIs(renderer.designPixel(70, 50), RED));
+    EXPECT_TRUE(colourIs(renderer.designPixel(21, 50), RED));
+    EXPECT_TRUE(colourIs(renderer.designPixel(22, 22), BACKGROUND));
+    // The square outline: on each side inside the rectangle, nothing in the middle.
+    EXPECT_TRUE(colourIs(renderer.designPixel(201, 50), BLUE));
+    EXPECT_TRUE(colourIs(renderer.designPixel(298, 50), BLUE));
+    EXPECT_TRUE(colourIs(renderer.designPixel(250, 21), BLUE));
+    EXPECT_TRUE(colourIs(renderer.designPixel(250, 78), BLUE));
+    EXPECT_TRUE(colourIs(renderer.designPixel(250, 50), BACKGROUND));
+    EXPECT_TRUE(colourIs(renderer.designPixel(197, 50), BACKGROUND));
+    // The rounded outline: its straight parts, its hollow middle and its cut corner.
+    EXPECT_TRUE(colourIs(renderer.designPixel(70, 202), WHITE));
+    EXPECT_TRUE(colourIs(renderer.designPixel(22, 230), WHITE));
+    EXPECT_TRUE(colourIs(renderer.designPixel(70, 230), BACKGROUND));
+    EXPECT_TRUE(colourIs(renderer.designPixel(21, 201), BACKGROUND));
+    // The line: along its middle, not beside it.
+    EXPECT_TRUE(colourIs(renderer.designPixel(250, 250), RED));
+    EXPECT_TRUE(colourIs(renderer.designPixel(260, 240), BACKGROUND));
+}
