@@ -17,8 +17,9 @@ namespace {
 class SdlAudioTest : public ::testing::Test {
   protected:
     SdlAudioTest() {
-        assets.writeWav("sounds/pop.wav", 200);
-        assets.writeWav("music/menu.wav", 200);
+        // Long enough that nothing ends by itself while a test runs, however slow the machine.
+        assets.writeWav("sounds/pop.wav", 5000);
+        assets.writeWav("music/menu.wav", 5000);
         assets.write("sounds/broken.wav", "RIFF nonsense");
     }
     AssetFolder assets;

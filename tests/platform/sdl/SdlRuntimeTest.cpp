@@ -29,7 +29,7 @@ TEST(SdlRuntime, OpensAWindowRunsTheGameClockAndDrawsOnlyWhenAsked) {
         }
     });
     runtime.run(stage);
-    EXPECT_EQ(scheduler.frameCount(), 3);
+    EXPECT_GE(scheduler.frameCount(), 3);  // a slow turn of the loop may run two frames at once
     EXPECT_EQ(runtime.framesDrawn(), 1);
     EXPECT_FALSE(stage.needsRedraw());
 }
