@@ -65,9 +65,4 @@ int FontLibrary::lineSkip(Face face, int pixelSize) {
     return f ? TTF_FontLineSkip(f) : 0;
 }
 
-int FontLibrary::ascent(Face face, int pixelSize) {
-    TTF_Font* f = font(face, pixelSize);
-    return f ? TTF_FontAscent(f) : 0;
-}
-
 }  // namespace platform::sdl

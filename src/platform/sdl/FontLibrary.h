@@ -32,7 +32,6 @@ class FontLibrary {
     // One line's size in pixels (height: the face's line box).
     Extent measure(Face face, int pixelSize, std::string_view text);
     int lineSkip(Face face, int pixelSize);
-    int ascent(Face face, int pixelSize);
 
   private:
     bool ttfReady_ = false;
