@@ -1,0 +1,98 @@
+#include "view/game/EffectUnitContainer.h"
+
+#include <algorithm>
+
+#include "platform/ui/Color.h"
+#include "view/game/BattleLabel.h"
+
+namespace vellodrim {
+
+EffectUnitContainer::EffectUnitContainer() {
+    setSize(SIZE, SIZE);
+    setInputEnabled(false);
+    effectAnimationWrapper_ = std::make_shared<platform::ui::Component>();
+    effectAnimationWrapper_->setSize(SIZE, SIZE);
+    effectAnimationWrapper_->setInputEnabled(false);
+    addChild(effectAnimationWrapper_);
+}
+
+EffectUnitContainer::~EffectUnitContainer() = default;
+
+std::string EffectUnitContainer::signedText(int value) {
+    return value > 0 ? "+" + std::to_string(value) : std::to_string(value);
+}
+
+void EffectUnitContainer::removeClip() {
+    if (animationEffectMC_) {
+        animationEffectMC_->stop();
+        effectAnimationWrapper_->removeChild(*animationEffectMC_);
+        animationEffectMC_.reset();
+    }
+}
+
+void EffectUnitContainer::playAnimationEffect(const std::string& clip, int value,
+                                              std::uint32_t colour) {
+    if (clip.empty()) {
+        return;
+    }
+    removeClip();
+    animationEffectMC_ = std::make_shared<platform::ui::MovieClip>(clip);
+    animationEffectMC_->setManualStepping(true);
+    animationEffectMC_->setSize(SIZE, SIZE);
+    if (mirror()) {
+        animationEffectMC_->setScaleX(-1);
+        animationEffectMC_->setX(SIZE);
+    }
+    effectAnimationWrapper_->addChild(animationEffectMC_);
+    animationEffectMC_->gotoAndStop(1);
+    showEffect(value, colour);
+}
+
+void EffectUnitContainer::step() {
+    if (!animationEffectMC_) {
+        return;
+    }
+    const int next = animationEffectMC_->currentFrame() + 1;
+    if (next <= animationEffectMC_->totalFrames()) {
+        animationEffectMC_->gotoAndStop(next);
+    } else {
+        removeClip();
+    }
+}
+
+void EffectUnitContainer::showEffect(int value, std::uint32_t colour) {
+    auto label = std::make_shared<BattleLabel>();
+    label->setAlpha(0);
+    label->setSize(SIZE, SIZE);
+    label->labelDisplay().setColor(platform::ui::Color::rgb(colour));
+    label->labelDisplay().text = signedText(value);
+    addChild(label);
+
+    // Drop the handles of starts that have run.
+    std::erase_if(pendingStarts_, [](const platform::ScopedTimer& t) { return !t.active(); });
+    pendingStarts_.push_back(platform::Scheduler::current().callLater([this, label] {
+        auto running = std::make_unique<Running>();
+        running->effect = std::make_shared<BattleEffect>();
+        Running* raw = running.get();
+        running->end = running->effect->onEnd([this, raw] {
+            for (const auto& target : raw->effect->targets()) {
+                if (auto component = target.lock()) {
+                    removeChild(*component);
+                }
+            }
+            // The effect is still notifying: let it go once this frame is over.
+            auto it = std::find_if(effects_.begin(), effects_.end(),
+                                   [raw](const auto& r) { return r.get() == raw; });
+            if (it != effects_.end()) {
+                auto finished = std::shared_ptr<Running>(std::move(*it));
+                effects_.erase(it);
+                finished->end.disconnect();
+                platform::Scheduler::current().callLater([finished] {});
+            }
+        });
+        effects_.push_back(std::move(running));
+        raw->effect->play({label});
+    }));
+}
+
+}  // namespace vellodrim

@@ -1,0 +1,145 @@
+#include "view/game/UnitInformation.h"
+
+#include <string>
+
+#include "model/entity/rpg/Personage.h"
+#include "platform/ui/Color.h"
+
+namespace vellodrim {
+
+using platform::ui::Color;
+
+namespace {
+
+constexpr float PORTRAIT = 112;
+constexpr float PAD = 10;
+
+}  // namespace
+
+UnitInformation::UnitInformation() {
+    setSize(WIDTH, HEIGHT);
+    setInputEnabled(false);
+    rectSelect_ = std::make_shared<platform::ui::FilledRect>(Color::rgb(0xffd23f, 70));
+    rectSelect_->move(-4, -4);
+    rectSelect_->setSize(WIDTH + 8, HEIGHT + 8);
+    rectSelect_->setRadius(14);
+    rectSelect_->setStroke(Color::rgb(0xffd23f), 3);
+    rectSelect_->setVisible(false);
+    addChild(rectSelect_);
+    box_ = std::make_shared<platform::ui::FilledRect>(Color::rgb(0x1c1628, 215));
+    box_->setSize(WIDTH, HEIGHT);
+    box_->setRadius(10);
+    box_->setStroke(Color::rgb(0x8a6f3e), 2);
+    addChild(box_);
+    picture_ = std::make_shared<platform::ui::BitmapImage>();
+    picture_->setScaleMode(platform::ui::BitmapImage::ScaleMode::Letterbox);
+    picture_->setSize(PORTRAIT, PORTRAIT);
+    addChild(picture_);
+    armorIcon_ = std::make_shared<platform::ui::BitmapImage>(ARMOR_ICON);
+    armorIcon_->setScaleMode(platform::ui::BitmapImage::ScaleMode::Letterbox);
+    armorIcon_->setSize(18, 18);
+    addChild(armorIcon_);
+    for (int i = 0; i < 6; ++i) {
+        auto label = std::make_shared<platform::ui::Label>();
+        label->setFontSize(i == 0 ? 15 : 13);
+        label->setFontFace(i == 0 ? platform::ui::FontFace::Display : platform::ui::FontFace::Text);
+        label->setBold(i == 0);
+        label->setColor(Color::rgb(i == 0 ? 0xffe7a8 : (i == 4 ? 0x7fd4ff : 0xf0ead8)));
+        labels_.push_back(label);
+        addChild(label);
+    }
+
+    const auto stat = [this](std::size_t index, const char* key, auto value) {
+        texts_.push_back(std::make_unique<platform::ui::LocalizedText>(
+            [this, index](const std::string& text) { labels_[index]->text = text; }, key,
+            [this, value](const std::string& text) {
+                const auto& u = unit();
+                return u ? text + " " + value(*u) : std::string();
+            }));
+    };
+    // The name: the hero's battle type, or the word for a monster.
+    texts_.push_back(std::make_unique<platform::ui::LocalizedText>(
+        [this](const std::string& text) { labels_[0]->text = text; }, "battle.monster"));
+    stat(1, "battle.level", [](const Unit& u) { return std::to_string(u.level()); });
+    stat(2, "battle.damage", [](const Unit& u) { return std::to_string(u.damage()); });
+    stat(3, "battle.armor", [](const Unit& u) { return std::to_string(u.armor()); });
+    stat(5, "battle.intelligence", [](const Unit& u) { return std::to_string(u.intelligence()); });
+
+    connections_ += unit.bind([this](const std::shared_ptr<Unit>& u) { follow(u); });
+    connections_ += isLeftSide.bind([this](const bool&) { arrange(); });
+    connections_ += enabledIcon.bind([this](const bool& on) { armorIcon_->setVisible(on); });
+
+    fadeUp_.alphaFrom = 0;
+    fadeUp_.alphaTo = 1;
+    fadeUp_.setDuration(350);
+}
+
+UnitInformation::~UnitInformation() = default;
+
+void UnitInformation::arrange() {
+    const bool left = isLeftSide();
+    const float pictureX = left ? PAD : WIDTH - PAD - PORTRAIT;
+    picture_->move(pictureX, (HEIGHT - PORTRAIT) / 2);
+    const float textX = left ? PAD + PORTRAIT + 8 : PAD;
+    const float textW = WIDTH - PORTRAIT - 2 * PAD - 8;
+    float y = 10;
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        auto& label = *labels_[i];
+        label.setWidth(textW);
+        label.setTextAlign(left ? platform::ui::TextAlign::Left : platform::ui::TextAlign::Right);
+        if (i == 4) {
+            continue;
+        }
+        label.move(textX, y);
+        y += i == 0 ? 24 : 21;
+    }
+    // Bonus armour on the armour line's far side, after the icon.
+    auto& armor = *labels_[3];
+    auto& bonus = *labels_[4];
+    bonus.setWidth(44);
+    bonus.setTextAlign(platform::ui::TextAlign::Left);
+    const float iconX = left ? textX + textW - 66 : textX + 2;
+    armorIcon_->move(iconX, armor.y());
+    bonus.move(iconX + 20, armor.y());
+    if (!left) {
+        armor.setTextAlign(platform::ui::TextAlign::Right);
+    }
+}
+
+void UnitInformation::follow(const std::shared_ptr<Unit>& u) {
+    unitConnections_.clear();
+    if (u) {
+        unitConnections_ += u->onPropertyChange(
+            [this](const platform::PropertyChangeEvent&) { refresh(); });
+        unitConnections_ += u->bindUnitImage([this](const platform::BitmapPtr& image) {
+            picture_->source = image ? image->assetId() : std::string();
+        });
+        const auto* personage = dynamic_cast<const Personage*>(u.get());
+        const auto name = personage ? personage->battleTypeName() : std::nullopt;
+        texts_[0]->setKey(name ? *name : "battle.monster");
+    } else {
+        picture_->source = "";
+    }
+    refresh();
+}
+
+void UnitInformation::refresh() {
+    for (std::size_t i = 1; i < texts_.size(); ++i) {
+        texts_[i]->refresh();
+    }
+    const auto& u = unit();
+    labels_[4]->text = u ? "+" + std::to_string(u->addArmorValue()) : std::string();
+}
+
+void UnitInformation::setSelect(bool value) {
+    if (!select_.set(value)) {
+        return;
+    }
+    rectSelect_->setVisible(value);
+    if (value) {
+        ++fadeUpPlays_;
+        fadeUp_.play({rectSelect_});
+    }
+}
+
+}  // namespace vellodrim
