@@ -1,0 +1,442 @@
+#include "view/GameArea.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "events/MainManagerEvent.h"
+#include "events/PauseEvent.h"
+#include "gateway/ANEGatewayClass.h"
+#include "model/entity/GameSharedObject.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Stage.h"
+#include "platform/ui/VerticalLayout.h"
+#include "view/ApplicationView.h"
+#include "view/BattleRowItemRenderer.h"
+#include "view/skin/buttons/IconButtonSkin.h"
+
+namespace vellodrim {
+
+using platform::ui::Color;
+
+namespace {
+
+constexpr float PANEL_Y = 56;
+constexpr float BAR_Y = PANEL_Y + UnitInformation::HEIGHT + 4;
+constexpr float STATUS_Y = BAR_Y + 24;
+constexpr float BOARD_Y = STATUS_Y + 28;
+constexpr float LIST_Y = BOARD_Y + GameArea::BOARD_SIZE + 6;
+constexpr float LIST_HEIGHT = GameArea::DESIGN_HEIGHT - LIST_Y - 4;
+constexpr float LIST_WIDTH = 440;
+// The effect areas stand over the panels' portraits.
+constexpr float EFFECT_SCALE = 0.62f;
+
+std::shared_ptr<platform::ui::Label> makeLabel(float size, std::uint32_t colour,
+                                               platform::ui::TextAlign align) {
+    auto label = std::make_shared<platform::ui::Label>();
+    label->setFontFace(platform::ui::FontFace::Display);
+    label->setFontSize(size);
+    label->setColor(Color::rgb(colour));
+    label->setTextAlign(align);
+    label->setVerticalAlign(platform::ui::VerticalAlign::Middle);
+    return label;
+}
+
+}  // namespace
+
+GameArea::GameArea() {
+    setPercentSize(100, 100);
+    buildLayout();
+
+    connections_ += mainModel.bind([this](const std::shared_ptr<MainModel>& model) {
+        levelBattleData_.mainModel = model;
+        effectContainer_->mainModel = model;
+    });
+    connections_ += levelData.bind([this](const std::shared_ptr<LevelData>& level) {
+        levelChanged(level);
+    });
+    connections_ += levelBattleData_.personage.bind([this](const std::shared_ptr<Personage>& p) {
+        personageUnitInformation_->unit = p;
+        personageHpBar_->unit = p;
+    });
+    connections_ += levelBattleData_.monster.bind([this](const std::shared_ptr<Monster>& m) {
+        monsterUnitInformation_->unit = m;
+        monsterHpBar_->unit = m;
+    });
+    connections_ += levelBattleData_.currentTurn.bind([this](const int& turn) { turnChanged(turn); });
+    connections_ += playerScore.bind([this](const int&) {
+        if (scoreText_) {
+            scoreText_->refresh();
+        }
+    });
+
+    connections_ += mainContainer_->addEventListener(
+        ChoseMoveEvent::CHOSE_MOVE_EVENT,
+        [this](platform::Event& e) { mainContainer_choseMoveEventHandler(static_cast<ChoseMoveEvent&>(e)); });
+    connections_ += levelPlayingData_.addEventListener(
+        LevelPlayingEvent::LEVEL_PLAYING_BURN_LINE, [this](platform::Event& e) {
+            levelPlayingData_levelPlayingBurnLineHandler(static_cast<LevelPlayingEvent&>(e));
+        });
+    connections_ += levelPlayingData_.addEventListener(
+        LevelPlayingEvent::LEVEL_PLAYING_CANCEL_MOVIE, [this](platform::Event& e) {
+            levelPlayingData_levelPlayingCancelMovieHandler(static_cast<LevelPlayingEvent&>(e));
+        });
+    connections_ += addEventListener(ADDED_TO_STAGE, [this](platform::Event&) {
+        if (!created_) {
+            created_ = true;
+            creationCompleteHandler();
+        }
+    });
+    frameConnection_ = platform::Scheduler::current().onFrame([this] { enterFrameHandler(); });
+}
+
+GameArea::~GameArea() {
+    levelPlayingData_.cancelPending();
+    levelBattleData_.cancelPending();
+}
+
+void GameArea::buildLayout() {
+    background_ = std::make_shared<platform::ui::BitmapImage>();
+    background_->setScaleMode(platform::ui::BitmapImage::ScaleMode::Zoom);
+    background_->setPercentSize(100, 100);
+    addChild(background_);
+    auto shade = std::make_shared<platform::ui::FilledRect>(Color::rgb(0x0c0a14, 120));
+    shade->setPercentSize(100, 100);
+    addChild(shade);
+
+    wrapperContainer_ = std::make_shared<platform::ui::Group>();
+    wrapperContainer_->setName("wrapperContainer");
+    wrapperContainer_->setSize(DESIGN_WIDTH, DESIGN_HEIGHT);
+    addChild(wrapperContainer_);
+
+    // The fighters: the hero on the left, the monster on the right.
+    personageUnitInformation_ = std::make_shared<UnitInformation>();
+    personageUnitInformation_->setName("personageUnitInformation");
+    personageUnitInformation_->move(6, PANEL_Y);
+    monsterUnitInformation_ = std::make_shared<UnitInformation>();
+    monsterUnitInformation_->setName("monsterUnitInformation");
+    monsterUnitInformation_->isLeftSide = false;
+    monsterUnitInformation_->move(DESIGN_WIDTH - 6 - UnitInformation::WIDTH, PANEL_Y);
+    wrapperContainer_->addChild(personageUnitInformation_);
+    wrapperContainer_->addChild(monsterUnitInformation_);
+
+    personageHpBar_ = std::make_shared<HpProgresBar>();
+    personageHpBar_->setName("personageHpBar");
+    personageHpBar_->move(6 + (UnitInformation::WIDTH - 200) / 2, BAR_Y);
+    monsterHpBar_ = std::make_shared<HpProgresBar>();
+    monsterHpBar_->setName("monsterHpBar");
+    monsterHpBar_->move(monsterUnitInformation_->x() + (UnitInformation::WIDTH - 200) / 2, BAR_Y);
+    wrapperContainer_->addChild(personageHpBar_);
+    wrapperContainer_->addChild(monsterHpBar_);
+
+    scoreLabel_ = makeLabel(17, 0xffe7a8, platform::ui::TextAlign::Left);
+    scoreLabel_->setName("scoreLabel");
+    scoreLabel_->move(12, STATUS_Y);
+    scoreLabel_->setSize(150, 24);
+    levelLabel_ = makeLabel(17, 0xf3e9cf, platform::ui::TextAlign::Center);
+    levelLabel_->setName("levelLabel");
+    levelLabel_->move(165, STATUS_Y);
+    levelLabel_->setSize(150, 24);
+    turnLabel_ = makeLabel(17, 0xffd23f, platform::ui::TextAlign::Right);
+    turnLabel_->setName("turnLabel");
+    turnLabel_->move(DESIGN_WIDTH - 12 - 170, STATUS_Y);
+    turnLabel_->setSize(170, 24);
+    wrapperContainer_->addChild(scoreLabel_);
+    wrapperContainer_->addChild(levelLabel_);
+    wrapperContainer_->addChild(turnLabel_);
+    scoreText_ = std::make_unique<platform::ui::LocalizedText>(
+        scoreLabel_->text, "battle.score",
+        [this](const std::string& text) { return text + " " + std::to_string(playerScore()); });
+    levelText_ = std::make_unique<platform::ui::LocalizedText>(
+        levelLabel_->text, "battle.level", [this](const std::string& text) {
+            return text + " " + std::to_string(levelData() ? levelData()->levelId() : 0);
+        });
+    turnText_ = std::make_unique<platform::ui::LocalizedText>(turnLabel_->text, "battle.turnHero");
+
+    // The board and its two layers share one origin and scale (boardArea).
+    mainWrapper_ = std::make_shared<platform::ui::Group>(std::make_unique<platform::ui::VerticalLayout>());
+    mainWrapper_->setName("mainWrapper");
+    mainWrapper_->layout().setGap(6);
+    mainWrapper_->layout().setHorizontalAlign(platform::ui::HorizontalAlign::Center);
+    mainWrapper_->move(0, BOARD_Y);
+    mainWrapper_->setSize(DESIGN_WIDTH, DESIGN_HEIGHT - BOARD_Y);
+    wrapperContainer_->addChild(mainWrapper_);
+
+    boardHolder_ = std::make_shared<platform::ui::Group>();
+    boardHolder_->setSize(BOARD_SIZE, BOARD_SIZE);
+    mainWrapper_->addChild(boardHolder_);
+    auto boardFrame = std::make_shared<platform::ui::FilledRect>(Color::rgb(0x140f1e, 200));
+    boardFrame->move(-5, -5);
+    boardFrame->setSize(BOARD_SIZE + 10, BOARD_SIZE + 10);
+    boardFrame->setRadius(10);
+    boardFrame->setStroke(Color::rgb(0xc9a45c), 2);
+    boardFrame->setIncludeInLayout(false);
+    boardHolder_->addChild(boardFrame);
+
+    boardArea_ = std::make_shared<platform::ui::Group>();
+    boardArea_->setName("boardArea");
+    boardHolder_->addChild(boardArea_);
+    gridBackground_ = std::make_shared<platform::ui::BitmapImage>("images/ui/grid_background");
+    gridBackground_->setName("gridBackground");
+    boardArea_->addChild(gridBackground_);
+    mainContainer_ = std::make_shared<MainContainer>();
+    mainContainer_->setName("mainContainer");
+    mainContainer_->setLevelPlayingData(&levelPlayingData_);
+    boardArea_->addChild(mainContainer_);
+    effectContainer_ = std::make_shared<EffectContainer>();
+    effectContainer_->setName("effectContainer");
+    boardArea_->addChild(effectContainer_);
+    effectTextContainer_ = std::make_shared<EffectTextContainer>();
+    effectTextContainer_->setName("effectTextContainer");
+    boardArea_->addChild(effectTextContainer_);
+
+    // The legend: what each kind of this level does.
+    listHolder_ = std::make_shared<platform::ui::Group>();
+    listHolder_->setName("itemListHolder");
+    listHolder_->setSize(LIST_WIDTH, LIST_HEIGHT);
+    listHolder_->setInputEnabled(false);
+    mainWrapper_->addChild(listHolder_);
+    auto listFrame = std::make_shared<platform::ui::FilledRect>(Color::rgb(0x140f1e, 190));
+    listFrame->setSize(LIST_WIDTH, LIST_HEIGHT);
+    listFrame->setRadius(10);
+    listHolder_->addChild(listFrame);
+    list_ = std::make_shared<platform::ui::DataList<std::shared_ptr<ItemType>>>();
+    list_->setName("itemList");
+    list_->setSelectable(false);
+    list_->setLayout(std::make_unique<platform::ui::VerticalLayout>());
+    list_->layout().setGap(0);
+    list_->layout().setHorizontalAlign(platform::ui::HorizontalAlign::Justify);
+    list_->setItemRenderer([this] {
+        auto row = std::make_shared<BattleRowItemRenderer>();
+        row->outerDocument = this;
+        return row;
+    });
+    listHolder_->addChild(list_);
+
+    // Pause and back in the top corners, clear of the banner in the middle.
+    const auto makeButton = [this](const char* name, const char* icon) {
+        auto button = std::make_shared<platform::ui::Button>();
+        button->setName(name);
+        button->setSkin(std::make_shared<IconButtonSkin>(46));
+        button->icon = icon;
+        button->setSize(46, 46);
+        wrapperContainer_->addChild(button);
+        return button;
+    };
+    pauseButton_ = makeButton("pauseButton", "images/ui/pause_button");
+    pauseButton_->move(6, 4);
+    backButton_ = makeButton("backButton", "images/ui/back_button");
+    backButton_->move(DESIGN_WIDTH - 52, 4);
+    connections_ += pauseButton_->addEventListener(
+        platform::ui::TouchEvent::CLICK, [this](platform::Event&) { pauseButton_clickHandler(); });
+    connections_ += backButton_->addEventListener(
+        platform::ui::TouchEvent::CLICK, [this](platform::Event&) { backButton_clickHandler(); });
+
+    // The clips over the portraits; the hero's is flipped, since its blows come from the right.
+    const auto makeEffects = [this](const char* name, const UnitInformation& panel) {
+        auto effects = std::make_shared<EffectUnitContainer>();
+        effects->setName(name);
+        effects->setScale(EFFECT_SCALE);
+        const float portraitCentreX =
+            panel.isLeftSide() ? panel.x() + 10 + 56 : panel.x() + UnitInformation::WIDTH - 10 - 56;
+        effects->move(portraitCentreX - EffectUnitContainer::SIZE * EFFECT_SCALE / 2,
+                      panel.y() + UnitInformation::HEIGHT / 2 -
+                          EffectUnitContainer::SIZE * EFFECT_SCALE / 2);
+        wrapperContainer_->addChild(effects);
+        return effects;
+    };
+    battleEffectPersonage_ = makeEffects("battleEffectPersonage", *personageUnitInformation_);
+    battleEffectPersonage_->mirror = true;
+    battleEffectMonster_ = makeEffects("battleEffectMonster", *monsterUnitInformation_);
+}
+
+void GameArea::levelChanged(const std::shared_ptr<LevelData>& level) {
+    levelPlayingData_.levelData = level;
+    if (!level) {
+        return;
+    }
+    background_->source = level->background() ? level->background()->assetId() : std::string();
+    list_->setDataProvider(level->itemTypes());
+    const auto rows = static_cast<float>(std::max<std::size_t>(1, list_->numRenderers()));
+    const float rowScale = std::min(0.5f, (LIST_HEIGHT - 8) / (rows * BattleRowItemRenderer::ROW_HEIGHT));
+    list_->setScale(rowScale);
+    list_->move(4, 4);
+    list_->setSize((LIST_WIDTH - 8) / rowScale, rows * BattleRowItemRenderer::ROW_HEIGHT);
+    layoutBoard(*level);
+    if (levelText_) {
+        levelText_->refresh();
+    }
+}
+
+void GameArea::layoutBoard(const LevelData& level) {
+    const int columns = std::max(1, level.columnCount());
+    const int rows = std::max(1, level.rowsCount());
+    const float w = static_cast<float>(columns * Const::ITEM_WIDTH);
+    const float h = static_cast<float>(rows * Const::ITEM_HEIGHT);
+    const float scale = std::min(BOARD_SIZE / w, BOARD_SIZE / h);
+    boardArea_->setScale(scale);
+    boardArea_->move((BOARD_SIZE - w * scale) / 2, (BOARD_SIZE - h * scale) / 2);
+    mainContainer_->setColumnCount(columns);
+    for (platform::ui::Component* layer :
+         {static_cast<platform::ui::Component*>(gridBackground_.get()),
+          static_cast<platform::ui::Component*>(mainContainer_.get()),
+          static_cast<platform::ui::Component*>(effectContainer_.get()),
+          static_cast<platform::ui::Component*>(effectTextContainer_.get())}) {
+        layer->move(0, 0);
+        layer->setSize(w, h);
+    }
+    // Floating numbers read at their size on screen, not shrunk with the board.
+    effectTextContainer_->setPointFontSize(EffectTextContainer::POINT_FONT_SIZE / scale);
+}
+
+void GameArea::turnChanged(int turn) {
+    const bool hero = turn == LevelBattleData::CURRENT_TURN_PERSONAGE;
+    personageUnitInformation_->setSelect(hero);
+    monsterUnitInformation_->setSelect(!hero);
+    if (turnText_) {
+        turnText_->setKey(hero ? "battle.turnHero" : "battle.turnMonster");
+    }
+}
+
+void GameArea::creationCompleteHandler() {
+    const double f = 1.0 / ApplicationView::getZoomDpi();
+    const double w = stage() ? stage()->width() : DESIGN_WIDTH;
+    const double h = stage() ? stage()->height() : DESIGN_HEIGHT;
+    wrapperContainerScale_ = std::min(w * f / DESIGN_WIDTH, h * f / DESIGN_HEIGHT);
+    const auto s = static_cast<float>(wrapperContainerScale_());
+    wrapperContainer_->setScale(s);
+    wrapperContainer_->move(static_cast<float>((w - DESIGN_WIDTH * s) / 2),
+                            static_cast<float>((h - DESIGN_HEIGHT * s) / 2));
+}
+
+void GameArea::open() {
+    ANEGatewayClass::gatewayClass().loadAd(true);
+    startRespawnTime();
+    gameFinish_ = false;
+    // Whatever the last battle left running belongs to it alone.
+    levelPlayingData_.cancelPending();
+    levelBattleData_.cancelPending();
+    mainContainer_->cancelBatch();
+    const auto& model = mainModel();
+    levelData = model ? model->currentLevelData() : nullptr;
+    playerScore = 0;
+    playerExperience_ = 0;
+    levelPlayingData_.createNewItems();
+    levelBattleData_.createNewBattle();
+    effectContainer_->buildParticleSystem();
+    if (!timer_.active()) {
+        timer_ = platform::Scheduler::current().setInterval(TIMER_INTERVAL,
+                                                            [this] { timer_timerHandler(); });
+    }
+}
+
+void GameArea::startRespawnTime() { timeForRespawn = Const::RESPAWN_TIME; }
+
+void GameArea::timer_timerHandler() {
+    effectContainer_->mainLoop();
+    const auto& model = mainModel();
+    const bool paused = model && model->isPause();
+    if (gameFinish_ || paused || timeForRespawn() <= 0 || mainContainer_->lock()) {
+        return;
+    }
+    timeForRespawn = timeForRespawn() - 0.1;
+    if (timeForRespawn() <= 0) {
+        buttonSuggest_clickHandler();
+    }
+}
+
+void GameArea::buttonSuggest_clickHandler() {
+    if (gameFinish_) {
+        return;
+    }
+    startRespawnTime();
+    const auto move = levelPlayingData_.findMoveItemResolve();
+    if (!move) {
+        return;
+    }
+    const int a = levelPlayingData_.getItemIdByCoordinates(move->coordinatesA);
+    const int b = levelPlayingData_.getItemIdByCoordinates(move->coordinatesB);
+    const BoardRect rect = mainContainer_->getItemsRect({a, b});
+    mainContainer_->showHelpMove(a, b);
+    effectContainer_->revealRectArea(rect);
+}
+
+void GameArea::enterFrameHandler() {
+    effectContainer_->step();
+    battleEffectPersonage_->step();
+    battleEffectMonster_->step();
+}
+
+void GameArea::mainContainer_choseMoveEventHandler(ChoseMoveEvent& event) {
+    if (gameFinish_) {
+        return;
+    }
+    startRespawnTime();
+    levelPlayingData_.makeMove(event.moveItem);
+}
+
+void GameArea::levelPlayingData_levelPlayingBurnLineHandler(LevelPlayingEvent& event) {
+    if (gameFinish_) {
+        return;
+    }
+    if (levelBattleData_.currentTurn() == LevelBattleData::CURRENT_TURN_PERSONAGE) {
+        playerScore = playerScore() + event.experience;
+        playerExperience_ += event.experience;
+    }
+}
+
+void GameArea::levelPlayingData_levelPlayingCancelMovieHandler(LevelPlayingEvent& event) {
+    if (gameFinish_) {
+        return;
+    }
+    const bool heroTurn =
+        levelBattleData_.currentTurn() == LevelBattleData::CURRENT_TURN_PERSONAGE;
+    if (event.burnLineCount > 1 && heroTurn) {
+        const BoardRect whole{0, 0, mainContainer_->width(), mainContainer_->height()};
+        effectContainer_->comboRectArea(whole);
+        const int bonus = (event.experienceInCombo + 1) / 2;
+        playerScore = playerScore() + bonus;
+        playerExperience_ += bonus;
+        effectTextContainer_->showComboEffect(event.burnLineCount, bonus);
+    }
+    if (levelBattleData_.monster()->lose() || levelBattleData_.personage()->lose()) {
+        finishGame();
+        return;
+    }
+    if (heroTurn) {
+        startRespawnTime();
+    }
+    levelBattleData_.nextTurn();
+}
+
+int GameArea::playStar() const {
+    const auto& hero = levelBattleData_.personage();
+    return hero ? LevelData::countStars(hero->health(), hero->maxHealth()) : 0;
+}
+
+void GameArea::finishGame() {
+    gameFinish_ = true;
+    const auto& game = mainModel()->currentGame();
+    game->playScore = playerScore();
+    game->playStar = playStar();
+    game->playerExperience = playerExperience_;
+    game->playerWin = !levelBattleData_.personage()->lose();
+    MainManagerEvent event(MainManagerEvent::GO_TO_FINISH_LEVEL, 0);
+    dispatchEvent(event);
+}
+
+void GameArea::pauseButton_clickHandler() {
+    PauseEvent event(PauseEvent::SET_GAME_PAUSE, true);
+    dispatchEvent(event);
+}
+
+void GameArea::backButton_clickHandler() {
+    gameFinish_ = true;
+    // The left battle's pending waits, fades and the monster's swap end here.
+    levelPlayingData_.cancelPending();
+    levelBattleData_.cancelPending();
+    MainManagerEvent event(MainManagerEvent::GO_TO_LEVEL_MAP);
+    dispatchEvent(event);
+}
+
+}  // namespace vellodrim
