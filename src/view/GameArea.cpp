@@ -238,7 +238,7 @@ void GameArea::buildLayout() {
         effects->setName(name);
         effects->setScale(EFFECT_SCALE);
         const float portraitCentreX =
-            panel.isLeftSide() ? panel.x() + 10 + 56 : panel.x() + UnitInformation::WIDTH - 10 - 56;
+            panel.isLeftSide() ? panel.x() + 10 + 48 : panel.x() + UnitInformation::WIDTH - 10 - 48;
         effects->move(portraitCentreX - EffectUnitContainer::SIZE * EFFECT_SCALE / 2,
                       panel.y() + UnitInformation::HEIGHT / 2 -
                           EffectUnitContainer::SIZE * EFFECT_SCALE / 2);

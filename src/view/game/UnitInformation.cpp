@@ -11,7 +11,7 @@ using platform::ui::Color;
 
 namespace {
 
-constexpr float PORTRAIT = 112;
+constexpr float PORTRAIT = 96;
 constexpr float PAD = 10;
 
 }  // namespace
@@ -93,17 +93,14 @@ void UnitInformation::arrange() {
         label.move(textX, y);
         y += i == 0 ? 24 : 21;
     }
-    // Bonus armour on the armour line's far side, after the icon.
+    // Bonus armour on the armour line's inner side, after the icon.
     auto& armor = *labels_[3];
     auto& bonus = *labels_[4];
-    bonus.setWidth(44);
+    bonus.setWidth(22);
     bonus.setTextAlign(platform::ui::TextAlign::Left);
-    const float iconX = left ? textX + textW - 66 : textX + 2;
+    const float iconX = left ? textX + textW - 42 : textX;
     armorIcon_->move(iconX, armor.y());
     bonus.move(iconX + 20, armor.y());
-    if (!left) {
-        armor.setTextAlign(platform::ui::TextAlign::Right);
-    }
 }
 
 void UnitInformation::follow(const std::shared_ptr<Unit>& u) {
