@@ -13,7 +13,7 @@
 #include "platform/ui/VerticalLayout.h"
 #include "view/ApplicationView.h"
 #include "view/BattleRowItemRenderer.h"
-#include "view/skin/buttons/IconButtonSkin.h"
+#include "view/skin/buttons/BitmapButtonSkin.h"
 
 namespace vellodrim {
 
@@ -217,7 +217,7 @@ void GameArea::buildLayout() {
     const auto makeButton = [this](const char* name, const char* icon) {
         auto button = std::make_shared<platform::ui::Button>();
         button->setName(name);
-        button->setSkin(std::make_shared<IconButtonSkin>(46));
+        button->setSkin(std::make_shared<BitmapButtonSkin>());
         button->icon = icon;
         button->setSize(46, 46);
         wrapperContainer_->addChild(button);
