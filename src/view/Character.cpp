@@ -1,0 +1,256 @@
+#include "view/Character.h"
+
+#include "events/MainManagerEvent.h"
+#include "gateway/ANEGatewayClass.h"
+#include "model/entity/GameSharedObject.h"
+#include "platform/ui/PlainButtonSkin.h"
+#include "platform/ui/TouchEvent.h"
+#include "platform/ui/VerticalLayout.h"
+#include "utils/TextTemplate.h"
+#include "view/ScreenParts.h"
+
+namespace vellodrim {
+
+namespace ui = platform::ui;
+
+namespace {
+constexpr float HEADER_Y = ScreenParts::BANNER_HEIGHT + 4;
+constexpr float TABS_Y = 238;
+constexpr float MAIN_Y = 296;
+}  // namespace
+
+Character::Character() {
+    setPercentSize(100, 100);
+    auto& background = add<ui::BitmapImage>("images/ui/app_background");
+    background.setSize(ScreenParts::STAGE_WIDTH, ScreenParts::STAGE_HEIGHT);
+
+    // The hero.
+    auto& header = ScreenParts::panel(*this, 10, HEADER_Y, 460, 148);
+    auto title = ScreenParts::title(header, 0, 8, 460);
+    texts_.push_back(std::make_unique<ui::LocalizedText>(title->text, "character.title"));
+    levelLabel_ = ScreenParts::caption(header, 0, 54, 460, 19);
+    levelLabel_->setBold(true);
+    pointsLabel_ = ScreenParts::caption(header, 0, 82, 460, 19);
+    pointsLabel_->setName("characterFreePoints");
+    pointsLabel_->setColor(ScreenParts::titleColor());
+    scoreLabel_ = ScreenParts::caption(header, 0, 110, 460, 17);
+    const auto personageValue = [this](auto read) {
+        return personage_ ? std::to_string(read(*personage_)) : std::string("0");
+    };
+    valueTexts_.push_back(std::make_unique<ui::LocalizedText>(
+        [this, personageValue](const std::string& pattern) {
+            levelLabel_->text = TextTemplate::fill(
+                pattern, {personageValue([](Personage& p) { return p.level(); })});
+        },
+        "character.level"));
+    valueTexts_.push_back(std::make_unique<ui::LocalizedText>(
+        [this](const std::string& pattern) {
+            const int left = personage_ ? personage_->freePoints() - reservePoints() : 0;
+            pointsLabel_->text = TextTemplate::fill(pattern, {std::to_string(left)});
+        },
+        "character.freePoints"));
+    valueTexts_.push_back(std::make_unique<ui::LocalizedText>(
+        [this](const std::string& pattern) {
+            const auto model = mainModel();
+            const auto game = model ? model->currentGame() : nullptr;
+            scoreLabel_->text =
+                TextTemplate::fill(pattern, {std::to_string(game ? game->score() : 0)});
+        },
+        "character.score"));
+
+    // The views' bar.
+    const std::pair<const char*, const char*> views[] = {{POINTS, "character.tabPoints"},
+                                                         {SHOP, "character.tabShop"},
+                                                         {DRESS_UP, "character.tabDressUp"}};
+    float tabX = 10;
+    for (const auto& [state, key] : views) {
+        auto tab = std::make_shared<ui::RadioButton>();
+        tab->setName(std::string("characterTab_") + state);
+        tab->setSkin(std::make_shared<ui::PlainButtonSkin>());
+        tab->setSize(148, 46);
+        tab->move(tabX, TABS_Y);
+        tabX += 156;
+        tab->setGroup(&navigateBar);
+        texts_.push_back(std::make_unique<ui::LocalizedText>(tab->label, key));
+        addChild(tab);
+        tabs_.push_back(tab);
+    }
+    navigateBar.selectedIndex = 0;
+    connections_ += navigateBar.addEventListener(
+        ui::RadioButtonGroup::CHANGE, [this](platform::Event&) { navigateBar_changeHandler(); });
+
+    // The page's main column: the stat panel in the points view, the shop panel in the shop.
+    mainGroup_ = std::make_shared<ui::Group>(std::make_unique<ui::VerticalLayout>());
+    mainGroup_->move(10, MAIN_Y);
+    addChild(mainGroup_);
+    auto& stats = ScreenParts::panel(*mainGroup_, 0, 0, 460, 300);
+    statPanel_ = std::static_pointer_cast<ui::Group>(stats.shared_from_this());
+    auto statColumn = std::make_shared<ui::Group>(std::make_unique<ui::VerticalLayout>());
+    statColumn->layout().setGap(12);
+    statColumn->move(18, 16);
+    stats.addChild(statColumn);
+    const std::pair<std::shared_ptr<StatPoinControl>*, const char*> controls[] = {
+        {&maxHealthPoint, "maxHealth"},
+        {&damagePoint, "damage"},
+        {&armorPoint, "armor"},
+        {&intelligencePoint, "intelligence"}};
+    for (const auto& [control, stat] : controls) {
+        *control = std::make_shared<StatPoinControl>();
+        (*control)->setPartNames(std::string(stat) + "Point");
+        texts_.push_back(std::make_unique<ui::LocalizedText>(
+            (*control)->statLabel, std::string("character.stat.") + stat));
+        links_.push_back(platform::bindTwoWay(reservePoints, (*control)->reservePoints));
+        statColumn->addChild(*control);
+    }
+    connections_ += reservePoints.onChange([this](int, int) { refreshTexts(); });
+
+    // The ways on.
+    auto& bar = ScreenParts::panel(*this, 10, 700, 460, 96);
+    mapBtn = ScreenParts::iconButton(bar, "characterMapBtn", "images/ui/map_icon", "character.map",
+                                     77, texts_, connections_);
+    saveBtn = ScreenParts::iconButton(bar, "characterSaveBtn", "images/ui/save_icon",
+                                      "character.save", 230, texts_, connections_);
+    leaderboardBtn = ScreenParts::iconButton(bar, "characterLeaderboardBtn", "images/ui/score_icon",
+                                             "character.leaderboard", 383, texts_, connections_);
+    connections_ += mapBtn->addEventListener(ui::TouchEvent::CLICK,
+                                             [this](platform::Event&) { mapClickHandler(); });
+    connections_ += saveBtn->addEventListener(
+        ui::TouchEvent::CLICK, [this](platform::Event&) { savePointsClickHandler(); });
+    connections_ += leaderboardBtn->addEventListener(
+        ui::TouchEvent::CLICK, [this](platform::Event&) { sendScore_clickHandler(); });
+
+    states_.add(POINTS).onEnter([this] {
+        if (shopPanel_) {
+            shopPanel_->setVisible(false);
+            shopPanel_->setIncludeInLayout(false);
+        }
+    });
+    states_.add(SHOP).onEnter([this] { showShop(); });
+    states_.add(DRESS_UP).onEnter([this] {
+        if (shopPanel_) {
+            shopPanel_->setVisible(false);
+            shopPanel_->setIncludeInLayout(false);
+        }
+    });
+    states_.includeIn(*statPanel_, {POINTS});
+
+    connections_ += mainModel.bind([this](const auto& model) { bindModel(model); });
+}
+
+Character::~Character() = default;
+
+void Character::bindModel(const std::shared_ptr<MainModel>& model) {
+    modelConnections_.clear();
+    if (!model) {
+        bindGame(nullptr);
+        return;
+    }
+    modelConnections_ += model->currentGame.bind(
+        [this](const std::shared_ptr<GameSharedObject>& g) { bindGame(g); });
+}
+
+void Character::bindGame(const std::shared_ptr<GameSharedObject>& game) {
+    gameConnections_.clear();
+    if (!game) {
+        bindPersonage(nullptr);
+        return;
+    }
+    gameConnections_ +=
+        game->personage.bind([this](const std::shared_ptr<Personage>& p) { bindPersonage(p); });
+    gameConnections_ += game->onPropertyChange([this](const platform::PropertyChangeEvent& e) {
+        if (e.property() == "score") {
+            refreshTexts();
+        }
+    });
+}
+
+void Character::bindPersonage(const std::shared_ptr<Personage>& personage) {
+    personageConnections_.clear();
+    personageLinks_.clear();
+    personage_ = personage;
+    if (personage) {
+        const std::pair<StatPoinControl*, platform::Property<int>*> links[] = {
+            {maxHealthPoint.get(), &personage->maxHealth},
+            {damagePoint.get(), &personage->damage},
+            {armorPoint.get(), &personage->armor},
+            {intelligencePoint.get(), &personage->intelligence}};
+        for (const auto& [control, stat] : links) {
+            personageConnections_ +=
+                stat->bind([control](int value) { control->setStatValue(value); });
+            personageConnections_ +=
+                control->onStatValueChange([stat](int value) { stat->set(value); });
+            personageLinks_.push_back(
+                platform::bindTwoWay(personage->freePoints, control->freePoints));
+        }
+        personageConnections_ +=
+            personage->freePoints.onChange([this](int, int) { refreshTexts(); });
+        personageConnections_ += personage->level.onChange([this](int, int) { refreshTexts(); });
+    }
+    refreshTexts();
+}
+
+void Character::refreshTexts() {
+    for (auto& text : valueTexts_) {
+        text->refresh();
+    }
+}
+
+void Character::open() {
+    maxHealthPoint->reset();
+    damagePoint->reset();
+    armorPoint->reset();
+    intelligencePoint->reset();
+    states_.setCurrentState(POINTS);
+    navigateBar.selectedIndex = 0;
+    refreshTexts();
+}
+
+void Character::mapClickHandler() {
+    MainManagerEvent event(MainManagerEvent::GO_TO_LEVEL_MAP);
+    dispatchEvent(event);
+}
+
+void Character::savePointsClickHandler() {
+    maxHealthPoint->save();
+    damagePoint->save();
+    armorPoint->save();
+    intelligencePoint->save();
+    MainManagerEvent event(MainManagerEvent::SAVE_PROGRESS);
+    dispatchEvent(event);
+}
+
+void Character::sendScore_clickHandler() {
+    const auto model = mainModel();
+    const auto game = model ? model->currentGame() : nullptr;
+    ANEGatewayClass::gatewayClass().submitScore(game ? game->score() : 0, true);
+}
+
+void Character::navigateBar_changeHandler() {
+    const long index = navigateBar.selectedIndex();
+    const char* names[] = {POINTS, SHOP, DRESS_UP};
+    if (index >= 0 && index < 3) {
+        states_.setCurrentState(names[index]);
+    }
+}
+
+void Character::showShop() {
+    if (!shopPanel_) {
+        // The shop has no goods yet; its panel is made the first time it is shown.
+        auto& panel = ScreenParts::panel(*mainGroup_, 0, 0, 460, 300);
+        panel.setName("characterShopPanel");
+        shopPanel_ = std::static_pointer_cast<ui::Group>(panel.shared_from_this());
+        shopList = std::make_shared<ui::DataList<std::string>>();
+        shopList->setName("shopList");
+        shopList->setLayout(std::make_unique<ui::VerticalLayout>());
+        shopList->setDataProvider(std::make_shared<platform::ArrayCollection<std::string>>());
+        shopList->move(16, 16);
+        shopList->setSize(428, 268);
+        panel.addChild(shopList);
+        auto empty = ScreenParts::caption(panel, 0, 136, 460, 18);
+        texts_.push_back(std::make_unique<ui::LocalizedText>(empty->text, "character.shopEmpty"));
+    }
+    shopPanel_->setVisible(true);
+    shopPanel_->setIncludeInLayout(true);
+}
+
+}  // namespace vellodrim

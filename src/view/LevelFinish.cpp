@@ -1,0 +1,227 @@
+#include "view/LevelFinish.h"
+
+#include "events/MainManagerEvent.h"
+#include "events/NavigateToURL.h"
+#include "gateway/ANEGatewayClass.h"
+#include "model/entity/GameSharedObject.h"
+#include "model/entity/LevelData.h"
+#include "platform/ui/Binding.h"
+#include "platform/ui/FilledRect.h"
+#include "platform/ui/TouchEvent.h"
+#include "utils/TextTemplate.h"
+#include "view/ScreenParts.h"
+#include "view/skin/buttons/IconButtonSkin.h"
+
+namespace vellodrim {
+
+namespace ui = platform::ui;
+
+namespace {
+constexpr float PANEL_X = 20;
+constexpr float PANEL_Y = 96;
+constexpr float PANEL_WIDTH = 440;
+constexpr float PANEL_HEIGHT = 600;
+constexpr float STAR_SIZE = 62;
+constexpr double FADE_MS = 400;
+
+std::shared_ptr<ui::BitmapImage> picture(ui::Component& parent, const char* source, float x,
+                                         float y, float w, float h) {
+    auto image = std::make_shared<ui::BitmapImage>(source);
+    image->setScaleMode(ui::BitmapImage::ScaleMode::Letterbox);
+    image->setSize(w, h);
+    image->move(x, y);
+    image->setInputEnabled(false);
+    parent.addChild(image);
+    return image;
+}
+}  // namespace
+
+LevelFinish::LevelFinish() {
+    setPercentSize(100, 100);
+
+    // The battle beneath stays in sight but takes no touch while the result shows.
+    auto& dim = add<ui::FilledRect>(ui::Color::rgb(0x05070d, 150));
+    dim.setSize(ScreenParts::STAGE_WIDTH, ScreenParts::STAGE_HEIGHT);
+
+    panel_ = std::static_pointer_cast<ui::Group>(
+        ScreenParts::panel(*this, PANEL_X, PANEL_Y, PANEL_WIDTH, PANEL_HEIGHT).shared_from_this());
+    auto& panel = *panel_;
+
+    resultLabel_ = ScreenParts::title(panel, 0, 14, PANEL_WIDTH, 36);
+    resultLabel_->setName("levelFinishResult");
+    resultText_ = std::make_unique<ui::LocalizedText>(resultLabel_->text, "levelFinish.lose");
+    resultImage_ = picture(panel, LOSE, (PANEL_WIDTH - 200) / 2, 62, 200, 160);
+    levelUpImage_ = picture(panel, LEVEL_UP, PANEL_WIDTH - 140, 56, 120, 96);
+    levelUpImage_->setName("levelFinishLevelUp");
+    levelUpImage_->setVisible(false);
+    for (int n = 0; n < 3; ++n) {
+        const float x = (PANEL_WIDTH - 3 * STAR_SIZE - 2 * 10) / 2 + n * (STAR_SIZE + 10);
+        stars_[n] = picture(panel, STAR_DISABLE, x, 228 - (n == 1 ? 8 : 0), STAR_SIZE, STAR_SIZE);
+    }
+
+    levelLabel_ = ScreenParts::caption(panel, 0, 300, PANEL_WIDTH, 20);
+    levelLabel_->setBold(true);
+    scoreLabel_ = ScreenParts::caption(panel, 0, 328, PANEL_WIDTH, 18);
+    scoreLabel_->setName("levelFinishScore");
+    totalLabel_ = ScreenParts::caption(panel, 0, 354, PANEL_WIDTH, 18);
+    totalLabel_->setName("levelFinishTotal");
+    const auto game = [this] { return mainModel() ? mainModel()->currentGame() : nullptr; };
+    levelText_ = std::make_unique<ui::LocalizedText>(
+        [this](const std::string& pattern) {
+            levelLabel_->text = TextTemplate::fill(pattern, {std::to_string(currentLevelId())});
+        },
+        "levelFinish.level");
+    scoreText_ = std::make_unique<ui::LocalizedText>(
+        [this, game](const std::string& pattern) {
+            const auto g = game();
+            scoreLabel_->text =
+                TextTemplate::fill(pattern, {std::to_string(g ? g->playScore() : 0)});
+        },
+        "levelFinish.score");
+    totalText_ = std::make_unique<ui::LocalizedText>(
+        [this, game](const std::string& pattern) {
+            const auto g = game();
+            totalLabel_->text = TextTemplate::fill(pattern, {std::to_string(g ? g->score() : 0)});
+        },
+        "levelFinish.total");
+
+    // The ways on.
+    constexpr float ROW_Y = 392;
+    constexpr float STEP = PANEL_WIDTH / 5;
+    levelMenuBtn =
+        ScreenParts::iconButton(panel, "levelFinishMenuBtn", "images/ui/back_to_level_menu",
+                                "levelFinish.menu", STEP * 0.5f, texts_, connections_, ROW_Y);
+    replayBtn =
+        ScreenParts::iconButton(panel, "levelFinishReplayBtn", "images/ui/replay_level",
+                                "levelFinish.replay", STEP * 1.5f, texts_, connections_, ROW_Y);
+    nextLevelBtn =
+        ScreenParts::iconButton(panel, "levelFinishNextBtn", "images/ui/play_next_level",
+                                "levelFinish.next", STEP * 2.5f, texts_, connections_, ROW_Y);
+    characterBtn =
+        ScreenParts::iconButton(panel, "levelFinishCharacterBtn", "images/ui/character_icon",
+                                "levelFinish.character", STEP * 3.5f, texts_, connections_, ROW_Y);
+    shareBtn =
+        ScreenParts::iconButton(panel, "levelFinishShareBtn", "images/ui/share_button",
+                                "levelFinish.share", STEP * 4.5f, texts_, connections_, ROW_Y);
+
+    // The maker's pages.
+    const auto promo = [&panel](const char* name, const char* icon, float x, float w, float h) {
+        auto button = std::make_shared<ui::Button>();
+        button->setName(name);
+        button->setSkin(std::make_shared<IconButtonSkin>(h));
+        button->icon = icon;
+        button->setSize(w, h);
+        button->move(x, 500);
+        panel.addChild(button);
+        return button;
+    };
+    androidMarketBtn = promo("levelFinishAndroidBtn", "images/ui/promo_android", 40, 80, 80);
+    storeBadgeBtn = promo("levelFinishStoreBtn", "images/ui/store_badge", 140, 160, 48);
+    storeBadgeBtn->setY(516);
+    quillfenBtn = promo("levelFinishQuillfenBtn", "images/ui/promo_quillfen", 320, 80, 80);
+
+    const auto onClick = [this](ui::Button& button, void (LevelFinish::*handler)()) {
+        connections_ += button.addEventListener(
+            ui::TouchEvent::CLICK, [this, handler](platform::Event&) { (this->*handler)(); });
+    };
+    onClick(*levelMenuBtn, &LevelFinish::levelMenu_clickHandler);
+    onClick(*replayBtn, &LevelFinish::replay_clickHandler);
+    onClick(*nextLevelBtn, &LevelFinish::nextLevel_clickHandler);
+    onClick(*characterBtn, &LevelFinish::toCharacter_clickHandler);
+    onClick(*shareBtn, &LevelFinish::shareClickHandler);
+    connections_ += androidMarketBtn->addEventListener(
+        ui::TouchEvent::CLICK,
+        [this](platform::Event&) { navigate(NavigateToURL::NAVIGATE_TO_ANDROID_MARKET); });
+    connections_ += storeBadgeBtn->addEventListener(
+        ui::TouchEvent::CLICK,
+        [this](platform::Event&) { navigate(NavigateToURL::NAVIGATE_TO_ANDROID_MARKET); });
+    connections_ += quillfenBtn->addEventListener(ui::TouchEvent::CLICK, [this](platform::Event&) {
+        navigate(NavigateToURL::NAVIGATE_TO_QUILLFEN);
+    });
+
+    connections_ += ui::bindProperty(nextLevelBtn->enabled, nextLevelEnabled_);
+    // Sharing needs the phone's share chooser, which only the mobile application has.
+    connections_ += mainModel.bind([this](const std::shared_ptr<MainModel>& model) {
+        modelConnections_.clear();
+        if (model) {
+            modelConnections_ += ui::bindProperty(shareBtn->enabled, model->mobileGame);
+        }
+    });
+
+    fadeEffect = std::make_shared<ui::Fade>(0.0f, 1.0f, FADE_MS);
+    fadeEffect->setEasing(&ui::Effect::sineInOut);
+}
+
+LevelFinish::~LevelFinish() = default;
+
+int LevelFinish::currentLevelId() const {
+    const auto model = mainModel();
+    const auto level = model ? model->currentLevelData() : nullptr;
+    return level ? level->levelId() : 0;
+}
+
+void LevelFinish::loadLevel() {
+    fadeEffect->play({shared_from_this()});
+    showResult();
+    const auto model = mainModel();
+    const auto game = model ? model->currentGame() : nullptr;
+    auto& gateway = ANEGatewayClass::gatewayClass();
+    if (game && game->playerWin()) {
+        gateway.showAd(true);
+    }
+    gateway.submitScore(game ? game->score() : 0, false);
+    const auto levels = model ? model->levelMapCollection() : nullptr;
+    const std::size_t count = levels ? levels->length() : 0;
+    nextLevelEnabled_ =
+        currentLevelId() > 0 && count >= static_cast<std::size_t>(currentLevelId()) + 1;
+}
+
+void LevelFinish::showResult() {
+    const auto model = mainModel();
+    const auto game = model ? model->currentGame() : nullptr;
+    const bool win = game && game->playerWin();
+    const int stars = game ? game->playStar() : 0;
+    resultText_->setKey(win ? "levelFinish.win" : "levelFinish.lose");
+    resultImage_->source = win ? WIN : LOSE;
+    for (int n = 1; n <= 3; ++n) {
+        stars_[n - 1]->source = stars >= n ? STAR : STAR_DISABLE;
+    }
+    levelUpImage_->setVisible(game && game->hasLevelUp());
+    levelText_->refresh();
+    scoreText_->refresh();
+    totalText_->refresh();
+}
+
+void LevelFinish::levelMenu_clickHandler() {
+    MainManagerEvent event(MainManagerEvent::GO_TO_LEVEL_MAP);
+    dispatchEvent(event);
+}
+
+void LevelFinish::replay_clickHandler() {
+    MainManagerEvent event(MainManagerEvent::GO_TO_PLAY_LEVEL, currentLevelId());
+    dispatchEvent(event);
+}
+
+void LevelFinish::nextLevel_clickHandler() {
+    MainManagerEvent event(MainManagerEvent::GO_TO_PLAY_LEVEL, currentLevelId() + 1);
+    dispatchEvent(event);
+}
+
+void LevelFinish::toCharacter_clickHandler() {
+    MainManagerEvent event(MainManagerEvent::OPEN_CHARACTER_PAGE);
+    dispatchEvent(event);
+}
+
+void LevelFinish::shareClickHandler() {
+    const auto model = mainModel();
+    if (model && model->mobileGame() && shareFunction) {
+        shareFunction();
+    }
+}
+
+void LevelFinish::navigate(const char* type) {
+    NavigateToURL event(type);
+    dispatchEvent(event);
+}
+
+}  // namespace vellodrim

@@ -1,0 +1,239 @@
+#include "view/LevelMap.h"
+
+#include <cmath>
+
+#include "events/MainManagerEvent.h"
+#include "gateway/ANEGatewayClass.h"
+#include "model/entity/GameSharedObject.h"
+#include "platform/ui/IndexChangeEvent.h"
+#include "platform/ui/TouchEvent.h"
+#include "platform/ui/VerticalLayout.h"
+#include "utils/TextTemplate.h"
+#include "view/ScreenParts.h"
+#include "view/itemRenders/LevelMapItemRenderer.h"
+
+namespace vellodrim {
+
+namespace ui = platform::ui;
+
+namespace {
+constexpr float LIST_X = 20;
+constexpr float LIST_Y = 188;
+constexpr float LIST_HEIGHT = 500;
+}  // namespace
+
+LevelMap::LevelMap() {
+    setPercentSize(100, 100);
+    setClipContent(true);
+
+    // The map behind everything; only the panning rule moves it, never a finger.
+    auto mapGroup = std::make_shared<ui::Group>();
+    mapBG = std::make_shared<ui::BitmapImage>("images/ui/map_background");
+    mapBG->setSize(800, 1200);
+    mapGroup->addChild(mapBG);
+    mapScroller = std::make_shared<ui::Scroller>();
+    mapScroller->setName("mapScroller");
+    mapScroller->setViewport(mapGroup);
+    mapScroller->setScrollEnabled(false, false);
+    mapScroller->setInputEnabled(false);
+    mapScroller->setSize(ScreenParts::STAGE_WIDTH, ScreenParts::STAGE_HEIGHT);
+    addChild(mapScroller);
+
+    // The hero and the score, below the banner.
+    auto& header = ScreenParts::panel(*this, 10, ScreenParts::BANNER_HEIGHT + 4, 460, 104);
+    titleLabel_ = ScreenParts::title(header, 0, 8, 460);
+    texts_.push_back(std::make_unique<ui::LocalizedText>(titleLabel_->text, "levelMap.title"));
+    scoreLabel_ = ScreenParts::caption(header, 0, 58, 460, 20);
+    scoreLabel_->setName("levelMapScore");
+    scoreText_ = std::make_unique<ui::LocalizedText>(
+        [this](const std::string& pattern) {
+            const auto game = mainModel() ? mainModel()->currentGame() : nullptr;
+            scoreLabel_->text =
+                TextTemplate::fill(pattern, {std::to_string(game ? game->score() : 0)});
+        },
+        "levelMap.score");
+
+    // The levels.
+    auto layout = std::make_unique<ui::VerticalLayout>();
+    layout->setGap(6);
+    layout->setPadding(0, 4, 0, 4);
+    levelContainer = std::make_shared<ui::DataList<std::shared_ptr<LevelMapItem>>>();
+    levelContainer->setName("levelContainer");
+    levelContainer->setLayout(std::move(layout));
+    levelContainer->setItemRenderer([] { return std::make_shared<LevelMapItemRenderer>(); });
+    listFrame_ = std::make_shared<ui::Group>();
+    listFrame_->setClipContent(true);
+    listFrame_->move(LIST_X, LIST_Y);
+    listFrame_->setSize(LevelMapItemRenderer::CELL_WIDTH, LIST_HEIGHT);
+    levelScroller = std::make_shared<ui::Scroller>();
+    levelScroller->setName("levelScroller");
+    levelScroller->setViewport(levelContainer);
+    levelScroller->setSize(LevelMapItemRenderer::CELL_WIDTH, LIST_HEIGHT);
+    listFrame_->addChild(levelScroller);
+    // The selected level is ringed in gold; the ring never takes a touch.
+    selectionMarker_ = std::make_shared<ui::FilledRect>();
+    selectionMarker_->setName("levelSelectionMarker");
+    selectionMarker_->setRadius(12);
+    selectionMarker_->setStroke(ui::Color::rgb(0xffc23a), 5);
+    selectionMarker_->setSize(LevelMapItemRenderer::CELL_WIDTH, LevelMapItemRenderer::CELL_HEIGHT);
+    selectionMarker_->setInputEnabled(false);
+    selectionMarker_->setVisible(false);
+    listFrame_->addChild(selectionMarker_);
+    addChild(listFrame_);
+
+    // The ways on.
+    auto& bar = ScreenParts::panel(*this, 10, 700, 460, 96);
+    backBtn = ScreenParts::iconButton(bar, "levelMapBackBtn", "images/ui/back_button",
+                                      "levelMap.back", 57, texts_, connections_);
+    characterBtn = ScreenParts::iconButton(bar, "levelMapCharacterBtn", "images/ui/character_icon",
+                                           "levelMap.character", 172, texts_, connections_);
+    leaderboardBtn = ScreenParts::iconButton(bar, "levelMapLeaderboardBtn", "images/ui/score_icon",
+                                             "levelMap.leaderboard", 287, texts_, connections_);
+    fightBtn = ScreenParts::iconButton(bar, "levelMapFightBtn", "images/ui/fight_icon",
+                                       "levelMap.fight", 402, texts_, connections_);
+
+    connections_ += backBtn->addEventListener(ui::TouchEvent::CLICK,
+                                              [this](platform::Event&) { backToMainMenu(); });
+    connections_ += fightBtn->addEventListener(
+        ui::TouchEvent::CLICK, [this](platform::Event&) { fightBtn_clickHandler(); });
+    connections_ += characterBtn->addEventListener(
+        ui::TouchEvent::CLICK, [this](platform::Event&) { characterBtn_clickHandler(); });
+    connections_ += leaderboardBtn->addEventListener(
+        ui::TouchEvent::CLICK, [this](platform::Event&) { leaderboardBtn_clickHandler(); });
+
+    // Only the list's own vertical position pans the map.
+    connections_ +=
+        levelContainer->onPropertyChange([this](const platform::PropertyChangeEvent& e) {
+            if (e.target() == levelContainer.get() && e.property() == "verticalScrollPosition") {
+                levelContainer_scrollHandler(levelContainer->verticalScrollPosition());
+            }
+        });
+    connections_ +=
+        levelContainer->selectedIndex.onChange([this](long, long) { selectionChanged(); });
+    connections_ += mainModel.bind([this](const auto& model) { bindModel(model); });
+    connections_ += levelMapCollection.bind([this](const LevelMapCollection& levels) {
+        levelContainer->setDataProvider(levels);
+        selectionChanged();
+    });
+}
+
+LevelMap::~LevelMap() = default;
+
+void LevelMap::bindModel(const std::shared_ptr<MainModel>& model) {
+    modelConnections_.clear();
+    if (!model) {
+        return;
+    }
+    modelConnections_ += model->levelMapCollection.bind(
+        [this](const LevelMapCollection& levels) { levelMapCollection = levels; });
+    modelConnections_ += model->currentGame.bind(
+        [this](const std::shared_ptr<GameSharedObject>& game) { bindGame(game); });
+}
+
+void LevelMap::bindGame(const std::shared_ptr<GameSharedObject>& game) {
+    gameConnections_.clear();
+    scoreText_->refresh();
+    if (game) {
+        gameConnections_ += game->onPropertyChange([this](const platform::PropertyChangeEvent& e) {
+            if (e.property() == "score") {
+                scoreText_->refresh();
+            }
+        });
+    }
+}
+
+void LevelMap::open() {
+    const auto model = mainModel();
+    const auto openItem = model ? model->currentOpenLevelMapItem() : nullptr;
+    const auto levels = levelMapCollection();
+    long index = -1;
+    if (openItem && levels) {
+        index = static_cast<long>(levels->getItemIndex(openItem));
+    }
+    levelContainer->selectedIndex = index;
+    // The list lays out its selection first.
+    revealSelection_ = platform::Scheduler::current().callLater([this] {
+        levelContainer->ensureIndexIsVisible(levelContainer->selectedIndex());
+        placeSelectionMarker();
+    });
+}
+
+void LevelMap::backToMainMenu() {
+    MainManagerEvent event(MainManagerEvent::OPEN_START_PAGE);
+    dispatchEvent(event);
+}
+
+std::optional<float> LevelMap::mapPosition(float y, float mapSize, float scrollerSize) {
+    const double period = 2.0 * (static_cast<double>(mapSize) - MAP_MARGIN - scrollerSize);
+    if (period <= 0) {
+        return std::nullopt;
+    }
+    double t = std::fmod(static_cast<double>(y), period);
+    t = std::max(0.0, t);
+    if (t > period / 2) {
+        t = period - t;
+    }
+    return static_cast<float>(t + MAP_MARGIN);
+}
+
+void LevelMap::levelContainer_scrollHandler(float y) {
+    if (const auto v = mapPosition(y, mapBG->height(), mapScroller->height())) {
+        mapScroller->setVerticalScrollPosition(*v);
+    }
+    if (const auto h = mapPosition(y, mapBG->width(), mapScroller->width())) {
+        mapScroller->setHorizontalScrollPosition(*h);
+    }
+    placeSelectionMarker();
+}
+
+void LevelMap::fightBtn_clickHandler() {
+    const auto* selected = levelContainer->selectedItem();
+    if (!selected || !*selected || !(*selected)->levelData()) {
+        return;
+    }
+    MainManagerEvent event(MainManagerEvent::GO_TO_PLAY_LEVEL, (*selected)->levelData()->levelId());
+    dispatchEvent(event);
+}
+
+void LevelMap::characterBtn_clickHandler() {
+    MainManagerEvent event(MainManagerEvent::OPEN_CHARACTER_PAGE);
+    dispatchEvent(event);
+}
+
+void LevelMap::leaderboardBtn_clickHandler() {
+    const auto model = mainModel();
+    const auto game = model ? model->currentGame() : nullptr;
+    ANEGatewayClass::gatewayClass().submitScore(game ? game->score() : 0, true);
+}
+
+void LevelMap::selectionChanged() {
+    selectedConnections_.clear();
+    const auto* selected = levelContainer->selectedItem();
+    if (selected && *selected) {
+        selectedConnections_ += (*selected)->status.onChange(
+            [this](const auto&, const auto&) { updateFightEnabled(); });
+    }
+    updateFightEnabled();
+    placeSelectionMarker();
+}
+
+void LevelMap::updateFightEnabled() {
+    // A locked level is not fought from the map.
+    const auto* selected = levelContainer->selectedItem();
+    fightBtn->enabled = selected && *selected && (*selected)->levelData() &&
+                        (*selected)->status() != LevelMapItem::STATUS_LEVEL_LOCK;
+}
+
+void LevelMap::placeSelectionMarker() {
+    const long index = levelContainer->selectedIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= levelContainer->numRenderers()) {
+        selectionMarker_->setVisible(false);
+        return;
+    }
+    levelContainer->validate();
+    const auto& renderer = levelContainer->rendererAt(static_cast<std::size_t>(index));
+    selectionMarker_->move(renderer.x(), renderer.y() - levelContainer->verticalScrollPosition());
+    selectionMarker_->setVisible(true);
+}
+
+}  // namespace vellodrim

@@ -1,0 +1,70 @@
+#include "view/ScreenParts.h"
+
+#include "platform/ui/FilledRect.h"
+#include "view/skin/buttons/IconButtonSkin.h"
+
+namespace vellodrim {
+
+namespace ui = platform::ui;
+
+ui::Group& ScreenParts::panel(ui::Component& parent, float x, float y, float width, float height) {
+    auto& group = parent.add<ui::Group>();
+    group.move(x, y);
+    group.setSize(width, height);
+    auto& background = group.add<ui::FilledRect>(ui::Color::rgb(0x161c2b, 225));
+    background.setRadius(14);
+    background.setStroke(ui::Color::rgb(0xc9a24a, 200), 2);
+    background.setSize(width, height);
+    return group;
+}
+
+std::shared_ptr<ui::Label> ScreenParts::title(ui::Component& parent, float x, float y, float width,
+                                              float size) {
+    auto label = std::make_shared<ui::Label>();
+    label->setFontFace(ui::FontFace::Display);
+    label->setFontSize(size);
+    label->setColor(titleColor());
+    label->setTextAlign(ui::TextAlign::Center);
+    label->setWidth(width);
+    label->move(x, y);
+    label->setInputEnabled(false);
+    parent.addChild(label);
+    return label;
+}
+
+std::shared_ptr<ui::Label> ScreenParts::caption(ui::Component& parent, float x, float y,
+                                                float width, float size) {
+    auto label = std::make_shared<ui::Label>();
+    label->setFontSize(size);
+    label->setColor(textColor());
+    label->setTextAlign(ui::TextAlign::Center);
+    label->setWidth(width);
+    label->move(x, y);
+    label->setInputEnabled(false);
+    parent.addChild(label);
+    return label;
+}
+
+std::shared_ptr<ui::Button> ScreenParts::iconButton(
+    ui::Component& parent, const std::string& name, const std::string& icon,
+    const std::string& captionKey, float centreX,
+    std::vector<std::unique_ptr<ui::LocalizedText>>& texts, platform::ConnectionSet& connections,
+    float y, float size) {
+    auto button = std::make_shared<ui::Button>();
+    button->setName(name);
+    button->setSkin(std::make_shared<IconButtonSkin>(size));
+    button->icon = icon;
+    button->setSize(size, size);
+    button->move(centreX - size / 2, y);
+    parent.addChild(button);
+    constexpr float CAPTION_WIDTH = 112;
+    auto label = caption(parent, centreX - CAPTION_WIDTH / 2, y + size + 2, CAPTION_WIDTH, 15);
+    label->setBold(true);
+    texts.push_back(std::make_unique<ui::LocalizedText>(label->text, captionKey));
+    // The caption fades with its button.
+    connections += button->enabled.bind(
+        [caption = label.get()](bool enabled) { caption->setAlpha(enabled ? 1.0f : 0.5f); });
+    return button;
+}
+
+}  // namespace vellodrim

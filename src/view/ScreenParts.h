@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Group.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LocalizedText.h"
+
+namespace vellodrim {
+
+// The pieces the menu screens share, so the map, the result panel and the character page look
+// like one game: dark rounded panels, gold titles, round picture buttons with a caption.
+class ScreenParts {
+  public:
+    static constexpr float STAGE_WIDTH = 480;
+    static constexpr float STAGE_HEIGHT = 800;
+    // The banner strip lies over the top of the screen in the states that show it.
+    static constexpr float BANNER_HEIGHT = 75;
+    static constexpr float ICON_BUTTON_SIZE = 60;
+
+    static platform::ui::Color titleColor() { return platform::ui::Color::rgb(0xffd36b); }
+    static platform::ui::Color textColor() { return platform::ui::Color::rgb(0xf4ecd8); }
+
+    // A dark rounded panel with a thin gold edge, placed in parent; children go into it.
+    static platform::ui::Group& panel(platform::ui::Component& parent, float x, float y,
+                                      float width, float height);
+    // A centred title in the display face.
+    static std::shared_ptr<platform::ui::Label> title(platform::ui::Component& parent, float x,
+                                                      float y, float width, float size = 30);
+    // A centred line of plain text.
+    static std::shared_ptr<platform::ui::Label> caption(platform::ui::Component& parent, float x,
+                                                        float y, float width, float size = 16);
+    // A round picture button centred on centreX with its caption (a text key) under it.
+    static std::shared_ptr<platform::ui::Button> iconButton(
+        platform::ui::Component& parent, const std::string& name, const std::string& icon,
+        const std::string& captionKey, float centreX,
+        std::vector<std::unique_ptr<platform::ui::LocalizedText>>& texts,
+        platform::ConnectionSet& connections, float y = 6, float size = ICON_BUTTON_SIZE);
+};
+
+}  // namespace vellodrim
