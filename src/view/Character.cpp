@@ -3,20 +3,23 @@
 #include "events/MainManagerEvent.h"
 #include "gateway/ANEGatewayClass.h"
 #include "model/entity/GameSharedObject.h"
-#include "platform/ui/PlainButtonSkin.h"
+#include "platform/ui/Binding.h"
 #include "platform/ui/TouchEvent.h"
 #include "platform/ui/VerticalLayout.h"
-#include "utils/TextTemplate.h"
 #include "view/ScreenParts.h"
+#include "view/skin/MenuText.h"
+#include "view/skin/buttons/ButtonSkin.h"
 
 namespace vellodrim {
 
 namespace ui = platform::ui;
 
 namespace {
-constexpr float HEADER_Y = ScreenParts::BANNER_HEIGHT + 4;
-constexpr float TABS_Y = 238;
-constexpr float MAIN_Y = 296;
+constexpr float HEADER_Y = ScreenParts::BANNER_HEIGHT + 66;
+constexpr float PROGRESS_Y = HEADER_Y + CompactUnitInformation::PANEL_HEIGHT + 6;
+constexpr float TABS_Y = PROGRESS_Y + 48;
+constexpr float MAIN_Y = TABS_Y + 54;
+constexpr float MAIN_HEIGHT = 690 - MAIN_Y;
 }  // namespace
 
 Character::Character() {
@@ -24,39 +27,30 @@ Character::Character() {
     auto& background = add<ui::BitmapImage>("images/ui/app_background");
     background.setSize(ScreenParts::STAGE_WIDTH, ScreenParts::STAGE_HEIGHT);
 
-    // The hero.
-    auto& header = ScreenParts::panel(*this, 10, HEADER_Y, 460, 148);
-    auto title = ScreenParts::title(header, 0, 8, 460);
+    // The hero, its progress and its points.
+    auto title = ScreenParts::ribbonTitle(*this, ScreenParts::BANNER_HEIGHT + 2);
     texts_.push_back(std::make_unique<ui::LocalizedText>(title->text, "character.title"));
-    levelLabel_ = ScreenParts::caption(header, 0, 54, 460, 19);
-    levelLabel_->setBold(true);
-    pointsLabel_ = ScreenParts::caption(header, 0, 82, 460, 19);
+    unitInformation_ = std::make_shared<CompactUnitInformation>();
+    unitInformation_->setName("characterHero");
+    unitInformation_->move(10, HEADER_Y);
+    addChild(unitInformation_);
+    auto& pointsPanel =
+        ScreenParts::panel(*this, 316, HEADER_Y, 154, CompactUnitInformation::PANEL_HEIGHT);
+    auto pointsTitle = ScreenParts::caption(pointsPanel, 0, 12, 154, 15);
+    menuText::body(*pointsTitle, 15);
+    texts_.push_back(
+        std::make_unique<ui::LocalizedText>(pointsTitle->text, "character.freePoints"));
+    pointsLabel_ = ScreenParts::title(pointsPanel, 0, 40, 154, 32);
     pointsLabel_->setName("characterFreePoints");
-    pointsLabel_->setColor(ScreenParts::titleColor());
-    scoreLabel_ = ScreenParts::caption(header, 0, 110, 460, 17);
-    const auto personageValue = [this](auto read) {
-        return personage_ ? std::to_string(read(*personage_)) : std::string("0");
-    };
-    valueTexts_.push_back(std::make_unique<ui::LocalizedText>(
-        [this, personageValue](const std::string& pattern) {
-            levelLabel_->text = TextTemplate::fill(
-                pattern, {personageValue([](Personage& p) { return p.level(); })});
-        },
-        "character.level"));
-    valueTexts_.push_back(std::make_unique<ui::LocalizedText>(
-        [this](const std::string& pattern) {
-            const int left = personage_ ? personage_->freePoints() - reservePoints() : 0;
-            pointsLabel_->text = TextTemplate::fill(pattern, {std::to_string(left)});
-        },
-        "character.freePoints"));
-    valueTexts_.push_back(std::make_unique<ui::LocalizedText>(
-        [this](const std::string& pattern) {
-            const auto model = mainModel();
-            const auto game = model ? model->currentGame() : nullptr;
-            scoreLabel_->text =
-                TextTemplate::fill(pattern, {std::to_string(game ? game->score() : 0)});
-        },
-        "character.score"));
+    auto& progress = ScreenParts::panel(*this, 10, PROGRESS_Y, 460, 40);
+    auto experienceTitle = ScreenParts::caption(progress, 16, 11, 220, 16);
+    experienceTitle->setTextAlign(ui::TextAlign::Left);
+    texts_.push_back(
+        std::make_unique<ui::LocalizedText>(experienceTitle->text, "character.experience"));
+    expProgresBar = std::make_shared<ExpProgresBar>();
+    expProgresBar->setName("characterExpBar");
+    expProgresBar->move(460 - ExpProgresBar::BAR_WIDTH - 10, 8);
+    progress.addChild(expProgresBar);
 
     // The views' bar.
     const std::pair<const char*, const char*> views[] = {{POINTS, "character.tabPoints"},
@@ -66,8 +60,10 @@ Character::Character() {
     for (const auto& [state, key] : views) {
         auto tab = std::make_shared<ui::RadioButton>();
         tab->setName(std::string("characterTab_") + state);
-        tab->setSkin(std::make_shared<ui::PlainButtonSkin>());
+        tab->setSkin(std::make_shared<ButtonSkin>());
         tab->setSize(148, 46);
+        connections_ += tab->selected.bind(
+            [t = tab.get()](bool selected) { t->setAlpha(selected ? 1.0f : 0.6f); });
         tab->move(tabX, TABS_Y);
         tabX += 156;
         tab->setGroup(&navigateBar);
@@ -83,11 +79,11 @@ Character::Character() {
     mainGroup_ = std::make_shared<ui::Group>(std::make_unique<ui::VerticalLayout>());
     mainGroup_->move(10, MAIN_Y);
     addChild(mainGroup_);
-    auto& stats = ScreenParts::panel(*mainGroup_, 0, 0, 460, 300);
+    auto& stats = ScreenParts::panel(*mainGroup_, 0, 0, 460, MAIN_HEIGHT);
     statPanel_ = std::static_pointer_cast<ui::Group>(stats.shared_from_this());
     auto statColumn = std::make_shared<ui::Group>(std::make_unique<ui::VerticalLayout>());
-    statColumn->layout().setGap(12);
-    statColumn->move(18, 16);
+    statColumn->layout().setGap(18);
+    statColumn->move(18, 20);
     stats.addChild(statColumn);
     const std::pair<std::shared_ptr<StatPoinControl>*, const char*> controls[] = {
         {&maxHealthPoint, "maxHealth"},
@@ -145,6 +141,7 @@ void Character::bindModel(const std::shared_ptr<MainModel>& model) {
         bindGame(nullptr);
         return;
     }
+    modelConnections_ += ui::bindProperty(expProgresBar->experienceTable, model->experienceTable);
     modelConnections_ += model->currentGame.bind(
         [this](const std::shared_ptr<GameSharedObject>& g) { bindGame(g); });
 }
@@ -157,17 +154,14 @@ void Character::bindGame(const std::shared_ptr<GameSharedObject>& game) {
     }
     gameConnections_ +=
         game->personage.bind([this](const std::shared_ptr<Personage>& p) { bindPersonage(p); });
-    gameConnections_ += game->onPropertyChange([this](const platform::PropertyChangeEvent& e) {
-        if (e.property() == "score") {
-            refreshTexts();
-        }
-    });
 }
 
 void Character::bindPersonage(const std::shared_ptr<Personage>& personage) {
     personageConnections_.clear();
     personageLinks_.clear();
     personage_ = personage;
+    unitInformation_->unit = personage;
+    expProgresBar->personage = personage;
     if (personage) {
         const std::pair<StatPoinControl*, platform::Property<int>*> links[] = {
             {maxHealthPoint.get(), &personage->maxHealth},
@@ -190,9 +184,9 @@ void Character::bindPersonage(const std::shared_ptr<Personage>& personage) {
 }
 
 void Character::refreshTexts() {
-    for (auto& text : valueTexts_) {
-        text->refresh();
-    }
+    // The points not yet put aside.
+    const int left = personage_ ? personage_->freePoints() - reservePoints() : 0;
+    pointsLabel_->text = std::to_string(left);
 }
 
 void Character::open() {
@@ -202,6 +196,7 @@ void Character::open() {
     intelligencePoint->reset();
     states_.setCurrentState(POINTS);
     navigateBar.selectedIndex = 0;
+    expProgresBar->setCurrentExperiencePercent(0);
     refreshTexts();
 }
 
@@ -236,7 +231,7 @@ void Character::navigateBar_changeHandler() {
 void Character::showShop() {
     if (!shopPanel_) {
         // The shop has no goods yet; its panel is made the first time it is shown.
-        auto& panel = ScreenParts::panel(*mainGroup_, 0, 0, 460, 300);
+        auto& panel = ScreenParts::panel(*mainGroup_, 0, 0, 460, MAIN_HEIGHT);
         panel.setName("characterShopPanel");
         shopPanel_ = std::static_pointer_cast<ui::Group>(panel.shared_from_this());
         shopList = std::make_shared<ui::DataList<std::string>>();
@@ -244,9 +239,9 @@ void Character::showShop() {
         shopList->setLayout(std::make_unique<ui::VerticalLayout>());
         shopList->setDataProvider(std::make_shared<platform::ArrayCollection<std::string>>());
         shopList->move(16, 16);
-        shopList->setSize(428, 268);
+        shopList->setSize(428, MAIN_HEIGHT - 32);
         panel.addChild(shopList);
-        auto empty = ScreenParts::caption(panel, 0, 136, 460, 18);
+        auto empty = ScreenParts::caption(panel, 0, MAIN_HEIGHT / 2 - 10, 460, 18);
         texts_.push_back(std::make_unique<ui::LocalizedText>(empty->text, "character.shopEmpty"));
     }
     shopPanel_->setVisible(true);

@@ -13,6 +13,8 @@
 #include "platform/ui/RadioButtonGroup.h"
 #include "platform/ui/ViewStates.h"
 #include "view/control/StatPoinControl.h"
+#include "view/game/CompactUnitInformation.h"
+#include "view/game/ExpProgresBar.h"
 
 namespace vellodrim {
 
@@ -41,6 +43,7 @@ class Character : public platform::ui::Group {
     std::shared_ptr<platform::ui::Button> saveBtn;
     std::shared_ptr<platform::ui::Button> mapBtn;
     std::shared_ptr<platform::ui::Button> leaderboardBtn;
+    std::shared_ptr<ExpProgresBar> expProgresBar;
 
     // Drops what an earlier visit left pending and shows the points view.
     void open();
@@ -58,15 +61,13 @@ class Character : public platform::ui::Group {
     void showShop();
     void refreshTexts();
 
+    std::shared_ptr<CompactUnitInformation> unitInformation_;
     std::shared_ptr<platform::ui::Group> mainGroup_;
     std::shared_ptr<platform::ui::Group> statPanel_;
     std::shared_ptr<platform::ui::Group> shopPanel_;
-    std::shared_ptr<platform::ui::Label> levelLabel_;
     std::shared_ptr<platform::ui::Label> pointsLabel_;
-    std::shared_ptr<platform::ui::Label> scoreLabel_;
     std::vector<std::shared_ptr<platform::ui::RadioButton>> tabs_;
     std::vector<std::unique_ptr<platform::ui::LocalizedText>> texts_;
-    std::vector<std::unique_ptr<platform::ui::LocalizedText>> valueTexts_;
     std::shared_ptr<Personage> personage_;
     platform::ui::ViewStates states_{*this};
     platform::ConnectionSet modelConnections_;

@@ -8,9 +8,11 @@
 #include "platform/ui/Binding.h"
 #include "platform/ui/FilledRect.h"
 #include "platform/ui/TouchEvent.h"
-#include "utils/TextTemplate.h"
 #include "view/ScreenParts.h"
-#include "view/skin/buttons/IconButtonSkin.h"
+#include "view/skin/MenuText.h"
+#include "view/skin/buttons/AndroidButtonSkin.h"
+#include "view/skin/buttons/BitmapButtonSkin.h"
+#include "view/skin/buttons/QuillfenAdButtonSkin.h"
 
 namespace vellodrim {
 
@@ -60,28 +62,28 @@ LevelFinish::LevelFinish() {
     }
 
     levelLabel_ = ScreenParts::caption(panel, 0, 300, PANEL_WIDTH, 20);
-    levelLabel_->setBold(true);
     scoreLabel_ = ScreenParts::caption(panel, 0, 328, PANEL_WIDTH, 18);
     scoreLabel_->setName("levelFinishScore");
+    menuText::body(*scoreLabel_, 18);
     totalLabel_ = ScreenParts::caption(panel, 0, 354, PANEL_WIDTH, 18);
+    menuText::body(*totalLabel_, 18);
     totalLabel_->setName("levelFinishTotal");
     const auto game = [this] { return mainModel() ? mainModel()->currentGame() : nullptr; };
     levelText_ = std::make_unique<ui::LocalizedText>(
         [this](const std::string& pattern) {
-            levelLabel_->text = TextTemplate::fill(pattern, {std::to_string(currentLevelId())});
+            levelLabel_->text = menuText::fill(pattern, currentLevelId());
         },
         "levelFinish.level");
     scoreText_ = std::make_unique<ui::LocalizedText>(
         [this, game](const std::string& pattern) {
             const auto g = game();
-            scoreLabel_->text =
-                TextTemplate::fill(pattern, {std::to_string(g ? g->playScore() : 0)});
+            scoreLabel_->text = menuText::fill(pattern, g ? g->playScore() : 0);
         },
         "levelFinish.score");
     totalText_ = std::make_unique<ui::LocalizedText>(
         [this, game](const std::string& pattern) {
             const auto g = game();
-            totalLabel_->text = TextTemplate::fill(pattern, {std::to_string(g ? g->score() : 0)});
+            totalLabel_->text = menuText::fill(pattern, g ? g->score() : 0);
         },
         "levelFinish.total");
 
@@ -104,21 +106,32 @@ LevelFinish::LevelFinish() {
         ScreenParts::iconButton(panel, "levelFinishShareBtn", "images/ui/share_button",
                                 "levelFinish.share", STEP * 4.5f, texts_, connections_, ROW_Y);
 
-    // The maker's pages.
-    const auto promo = [&panel](const char* name, const char* icon, float x, float w, float h) {
+    // The maker's pages: the store's phone, the store badge and the maker's quill.
+    const auto promo = [&panel](const char* name, std::shared_ptr<ui::Skin> skin, float x, float y,
+                                float w, float h) {
         auto button = std::make_shared<ui::Button>();
         button->setName(name);
-        button->setSkin(std::make_shared<IconButtonSkin>(h));
-        button->icon = icon;
+        button->setSkin(std::move(skin));
         button->setSize(w, h);
-        button->move(x, 500);
+        button->move(x, y);
         panel.addChild(button);
         return button;
     };
-    androidMarketBtn = promo("levelFinishAndroidBtn", "images/ui/promo_android", 40, 80, 80);
-    storeBadgeBtn = promo("levelFinishStoreBtn", "images/ui/store_badge", 140, 160, 48);
-    storeBadgeBtn->setY(516);
-    quillfenBtn = promo("levelFinishQuillfenBtn", "images/ui/promo_quillfen", 320, 80, 80);
+    androidMarketBtn =
+        promo("levelFinishAndroidBtn", std::make_shared<AndroidButtonSkin>(), 40, 500, 80, 80);
+    storeBadgeBtn =
+        promo("levelFinishStoreBtn", std::make_shared<BitmapButtonSkin>(), 140, 516, 160, 48);
+    storeBadgeBtn->icon = "images/ui/store_badge";
+    quillfenBtn = promo("levelFinishQuillfenBtn", std::make_shared<QuillfenAdButtonSkin>(true), 320,
+                        500, 80, 80);
+
+    // After a win an arrow points the way on.
+    nextArrow_ = std::make_shared<HelpArrow>();
+    nextArrow_->setName("levelFinishNextArrow");
+    nextArrow_->move(nextLevelBtn->x() + (nextLevelBtn->width() - HelpArrow::SIZE) / 2,
+                     ROW_Y - HelpArrow::SIZE + 4);
+    nextArrow_->setVisible(false);
+    panel.addChild(nextArrow_);
 
     const auto onClick = [this](ui::Button& button, void (LevelFinish::*handler)()) {
         connections_ += button.addEventListener(
@@ -162,7 +175,6 @@ int LevelFinish::currentLevelId() const {
 
 void LevelFinish::loadLevel() {
     fadeEffect->play({shared_from_this()});
-    showResult();
     const auto model = mainModel();
     const auto game = model ? model->currentGame() : nullptr;
     auto& gateway = ANEGatewayClass::gatewayClass();
@@ -174,6 +186,7 @@ void LevelFinish::loadLevel() {
     const std::size_t count = levels ? levels->length() : 0;
     nextLevelEnabled_ =
         currentLevelId() > 0 && count >= static_cast<std::size_t>(currentLevelId()) + 1;
+    showResult();
 }
 
 void LevelFinish::showResult() {
@@ -187,6 +200,7 @@ void LevelFinish::showResult() {
         stars_[n - 1]->source = stars >= n ? STAR : STAR_DISABLE;
     }
     levelUpImage_->setVisible(game && game->hasLevelUp());
+    nextArrow_->setVisible(win && nextLevelEnabled_());
     levelText_->refresh();
     scoreText_->refresh();
     totalText_->refresh();

@@ -11,6 +11,7 @@
 #include "platform/ui/Group.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizedText.h"
+#include "view/control/HelpArrow.h"
 
 namespace vellodrim {
 
@@ -57,6 +58,7 @@ class LevelFinish : public platform::ui::Group {
     const std::string& resultPicture() const { return resultImage_->source(); }
     const std::string& starPicture(int n) const { return stars_.at(n - 1)->source(); }
     bool levelUpShown() const { return levelUpImage_->visible(); }
+    bool nextArrowShown() const { return nextArrow_->visible(); }
 
   protected:
     platform::Property<bool> nextLevelEnabled_{this, "nextLevelEnabled", false};
@@ -74,6 +76,7 @@ class LevelFinish : public platform::ui::Group {
     std::shared_ptr<platform::ui::BitmapImage> resultImage_;
     std::shared_ptr<platform::ui::BitmapImage> levelUpImage_;
     std::array<std::shared_ptr<platform::ui::BitmapImage>, 3> stars_;
+    std::shared_ptr<HelpArrow> nextArrow_;
     std::unique_ptr<platform::ui::LocalizedText> resultText_;
     std::unique_ptr<platform::ui::LocalizedText> levelText_;
     std::unique_ptr<platform::ui::LocalizedText> scoreText_;

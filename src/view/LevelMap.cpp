@@ -8,9 +8,9 @@
 #include "platform/ui/IndexChangeEvent.h"
 #include "platform/ui/TouchEvent.h"
 #include "platform/ui/VerticalLayout.h"
-#include "utils/TextTemplate.h"
 #include "view/ScreenParts.h"
 #include "view/itemRenders/LevelMapItemRenderer.h"
+#include "view/skin/MenuText.h"
 
 namespace vellodrim {
 
@@ -18,8 +18,10 @@ namespace ui = platform::ui;
 
 namespace {
 constexpr float LIST_X = 20;
-constexpr float LIST_Y = 188;
-constexpr float LIST_HEIGHT = 500;
+constexpr float HEADER_Y = ScreenParts::BANNER_HEIGHT + 66;
+constexpr float LIST_Y = HEADER_Y + CompactUnitInformation::PANEL_HEIGHT + 8;
+constexpr float LIST_HEIGHT = 690 - LIST_Y;
+constexpr float BAR_Y = 700;
 }  // namespace
 
 LevelMap::LevelMap() {
@@ -40,18 +42,19 @@ LevelMap::LevelMap() {
     addChild(mapScroller);
 
     // The hero and the score, below the banner.
-    auto& header = ScreenParts::panel(*this, 10, ScreenParts::BANNER_HEIGHT + 4, 460, 104);
-    titleLabel_ = ScreenParts::title(header, 0, 8, 460);
+    titleLabel_ = ScreenParts::ribbonTitle(*this, ScreenParts::BANNER_HEIGHT + 2);
     texts_.push_back(std::make_unique<ui::LocalizedText>(titleLabel_->text, "levelMap.title"));
-    scoreLabel_ = ScreenParts::caption(header, 0, 58, 460, 20);
+    unitInformation_ = std::make_shared<CompactUnitInformation>();
+    unitInformation_->setName("levelMapHero");
+    unitInformation_->move(10, HEADER_Y);
+    addChild(unitInformation_);
+    auto& scorePanel =
+        ScreenParts::panel(*this, 316, HEADER_Y, 154, CompactUnitInformation::PANEL_HEIGHT);
+    auto scoreTitle = ScreenParts::caption(scorePanel, 0, 14, 154, 15);
+    menuText::body(*scoreTitle, 15);
+    texts_.push_back(std::make_unique<ui::LocalizedText>(scoreTitle->text, "levelMap.score"));
+    scoreLabel_ = ScreenParts::title(scorePanel, 0, 42, 154, 30);
     scoreLabel_->setName("levelMapScore");
-    scoreText_ = std::make_unique<ui::LocalizedText>(
-        [this](const std::string& pattern) {
-            const auto game = mainModel() ? mainModel()->currentGame() : nullptr;
-            scoreLabel_->text =
-                TextTemplate::fill(pattern, {std::to_string(game ? game->score() : 0)});
-        },
-        "levelMap.score");
 
     // The levels.
     auto layout = std::make_unique<ui::VerticalLayout>();
@@ -82,7 +85,7 @@ LevelMap::LevelMap() {
     addChild(listFrame_);
 
     // The ways on.
-    auto& bar = ScreenParts::panel(*this, 10, 700, 460, 96);
+    auto& bar = ScreenParts::panel(*this, 10, BAR_Y, 460, 96);
     backBtn = ScreenParts::iconButton(bar, "levelMapBackBtn", "images/ui/back_button",
                                       "levelMap.back", 57, texts_, connections_);
     characterBtn = ScreenParts::iconButton(bar, "levelMapCharacterBtn", "images/ui/character_icon",
@@ -91,6 +94,20 @@ LevelMap::LevelMap() {
                                              "levelMap.leaderboard", 287, texts_, connections_);
     fightBtn = ScreenParts::iconButton(bar, "levelMapFightBtn", "images/ui/fight_icon",
                                        "levelMap.fight", 402, texts_, connections_);
+
+    // Arrows over the fight button before the first win and over the hero's button while
+    // points wait to be spent.
+    const auto arrowOver = [this, &bar](const ui::Button& button, const char* name) {
+        auto arrow = std::make_shared<HelpArrow>();
+        arrow->setName(name);
+        arrow->move(bar.x() + button.x() + (button.width() - HelpArrow::SIZE) / 2,
+                    BAR_Y - HelpArrow::SIZE + 6);
+        arrow->setVisible(false);
+        addChild(arrow);
+        return arrow;
+    };
+    fightArrow_ = arrowOver(*fightBtn, "levelMapFightArrow");
+    characterArrow_ = arrowOver(*characterBtn, "levelMapCharacterArrow");
 
     connections_ += backBtn->addEventListener(ui::TouchEvent::CLICK,
                                               [this](platform::Event&) { backToMainMenu(); });
@@ -132,14 +149,39 @@ void LevelMap::bindModel(const std::shared_ptr<MainModel>& model) {
 
 void LevelMap::bindGame(const std::shared_ptr<GameSharedObject>& game) {
     gameConnections_.clear();
-    scoreText_->refresh();
-    if (game) {
-        gameConnections_ += game->onPropertyChange([this](const platform::PropertyChangeEvent& e) {
-            if (e.property() == "score") {
-                scoreText_->refresh();
-            }
-        });
+    personageConnections_.clear();
+    showScore();
+    if (!game) {
+        unitInformation_->unit = nullptr;
+        return;
     }
+    gameConnections_ += game->onPropertyChange([this](const platform::PropertyChangeEvent& e) {
+        if (e.property() == "score") {
+            showScore();
+        }
+    });
+    gameConnections_ += game->personage.bind([this](const std::shared_ptr<Personage>& hero) {
+        personageConnections_.clear();
+        unitInformation_->unit = hero;
+        if (hero) {
+            personageConnections_ += hero->freePoints.onChange([this](int, int) { showArrows(); });
+        }
+        showArrows();
+    });
+}
+
+void LevelMap::showScore() {
+    const auto model = mainModel();
+    const auto game = model ? model->currentGame() : nullptr;
+    scoreLabel_->text = std::to_string(game ? game->score() : 0);
+}
+
+void LevelMap::showArrows() {
+    const auto model = mainModel();
+    const auto game = model ? model->currentGame() : nullptr;
+    const auto hero = game ? game->personage() : nullptr;
+    fightArrow_->setVisible(game && game->currentOpenLevel() <= 1);
+    characterArrow_->setVisible(hero && hero->freePoints() > 0);
 }
 
 void LevelMap::open() {
@@ -151,6 +193,7 @@ void LevelMap::open() {
         index = static_cast<long>(levels->getItemIndex(openItem));
     }
     levelContainer->selectedIndex = index;
+    showArrows();
     // The list lays out its selection first.
     revealSelection_ = platform::Scheduler::current().callLater([this] {
         levelContainer->ensureIndexIsVisible(levelContainer->selectedIndex());

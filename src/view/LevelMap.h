@@ -13,6 +13,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Scroller.h"
+#include "view/control/HelpArrow.h"
+#include "view/game/CompactUnitInformation.h"
 
 namespace vellodrim {
 
@@ -57,6 +59,8 @@ class LevelMap : public platform::ui::Group {
     void leaderboardBtn_clickHandler();
     void selectionChanged();
     void updateFightEnabled();
+    void showScore();
+    void showArrows();
     void placeSelectionMarker();
 
     std::shared_ptr<platform::ui::Label> titleLabel_;
@@ -64,10 +68,13 @@ class LevelMap : public platform::ui::Group {
     std::shared_ptr<platform::ui::Group> listFrame_;
     std::shared_ptr<platform::ui::FilledRect> selectionMarker_;
     std::vector<std::unique_ptr<platform::ui::LocalizedText>> texts_;
-    std::unique_ptr<platform::ui::LocalizedText> scoreText_;
+    std::shared_ptr<CompactUnitInformation> unitInformation_;
+    std::shared_ptr<HelpArrow> fightArrow_;
+    std::shared_ptr<HelpArrow> characterArrow_;
     platform::ScopedTimer revealSelection_;
     platform::ConnectionSet modelConnections_;
     platform::ConnectionSet gameConnections_;
+    platform::ConnectionSet personageConnections_;
     platform::ConnectionSet selectedConnections_;
     platform::ConnectionSet connections_;
 };

@@ -1,7 +1,9 @@
 #include "view/ScreenParts.h"
 
+#include "platform/ui/BitmapImage.h"
 #include "platform/ui/FilledRect.h"
-#include "view/skin/buttons/IconButtonSkin.h"
+#include "view/skin/MenuText.h"
+#include "view/skin/buttons/BitmapButtonSkin.h"
 
 namespace vellodrim {
 
@@ -11,19 +13,29 @@ ui::Group& ScreenParts::panel(ui::Component& parent, float x, float y, float wid
     auto& group = parent.add<ui::Group>();
     group.move(x, y);
     group.setSize(width, height);
-    auto& background = group.add<ui::FilledRect>(ui::Color::rgb(0x161c2b, 225));
+    auto& background = group.add<ui::FilledRect>(menuText::PANEL_FILL);
     background.setRadius(14);
-    background.setStroke(ui::Color::rgb(0xc9a24a, 200), 2);
+    background.setStroke(menuText::GOLD, 2);
     background.setSize(width, height);
     return group;
+}
+
+std::shared_ptr<ui::Label> ScreenParts::ribbonTitle(ui::Component& parent, float y) {
+    constexpr float WIDTH = 340;
+    constexpr float HEIGHT = 62;
+    auto& ribbon = parent.add<ui::BitmapImage>("images/ui/title_banner");
+    ribbon.setSize(WIDTH, HEIGHT);
+    ribbon.move((STAGE_WIDTH - WIDTH) / 2, y);
+    ribbon.setInputEnabled(false);
+    auto label = title(parent, (STAGE_WIDTH - WIDTH) / 2, y + 15, WIDTH, 20);
+    label->setColor(menuText::CREAM);
+    return label;
 }
 
 std::shared_ptr<ui::Label> ScreenParts::title(ui::Component& parent, float x, float y, float width,
                                               float size) {
     auto label = std::make_shared<ui::Label>();
-    label->setFontFace(ui::FontFace::Display);
-    label->setFontSize(size);
-    label->setColor(titleColor());
+    menuText::title(*label, size);
     label->setTextAlign(ui::TextAlign::Center);
     label->setWidth(width);
     label->move(x, y);
@@ -35,8 +47,7 @@ std::shared_ptr<ui::Label> ScreenParts::title(ui::Component& parent, float x, fl
 std::shared_ptr<ui::Label> ScreenParts::caption(ui::Component& parent, float x, float y,
                                                 float width, float size) {
     auto label = std::make_shared<ui::Label>();
-    label->setFontSize(size);
-    label->setColor(textColor());
+    menuText::value(*label, size);
     label->setTextAlign(ui::TextAlign::Center);
     label->setWidth(width);
     label->move(x, y);
@@ -52,14 +63,13 @@ std::shared_ptr<ui::Button> ScreenParts::iconButton(
     float y, float size) {
     auto button = std::make_shared<ui::Button>();
     button->setName(name);
-    button->setSkin(std::make_shared<IconButtonSkin>(size));
+    button->setSkin(std::make_shared<BitmapButtonSkin>());
     button->icon = icon;
     button->setSize(size, size);
     button->move(centreX - size / 2, y);
     parent.addChild(button);
     constexpr float CAPTION_WIDTH = 112;
     auto label = caption(parent, centreX - CAPTION_WIDTH / 2, y + size + 2, CAPTION_WIDTH, 15);
-    label->setBold(true);
     texts.push_back(std::make_unique<ui::LocalizedText>(label->text, captionKey));
     // The caption fades with its button.
     connections += button->enabled.bind(

@@ -21,16 +21,16 @@ class ScreenParts {
     static constexpr float BANNER_HEIGHT = 75;
     static constexpr float ICON_BUTTON_SIZE = 60;
 
-    static platform::ui::Color titleColor() { return platform::ui::Color::rgb(0xffd36b); }
-    static platform::ui::Color textColor() { return platform::ui::Color::rgb(0xf4ecd8); }
-
     // A dark rounded panel with a thin gold edge, placed in parent; children go into it.
     static platform::ui::Group& panel(platform::ui::Component& parent, float x, float y,
                                       float width, float height);
+    // The screen's title on the gold ribbon under the banner.
+    static std::shared_ptr<platform::ui::Label> ribbonTitle(platform::ui::Component& parent,
+                                                            float y);
     // A centred title in the display face.
     static std::shared_ptr<platform::ui::Label> title(platform::ui::Component& parent, float x,
                                                       float y, float width, float size = 30);
-    // A centred line of plain text.
+    // A centred line of bold cream text.
     static std::shared_ptr<platform::ui::Label> caption(platform::ui::Component& parent, float x,
                                                         float y, float width, float size = 16);
     // A round picture button centred on centreX with its caption (a text key) under it.

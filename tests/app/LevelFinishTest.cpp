@@ -45,6 +45,7 @@ TEST(LevelFinishResult, AWinShowsItsStarsAndTheLevelUpMarkOnlyAfterALevelUp) {
     EXPECT_EQ(panel.starPicture(2), LevelFinish::STAR);
     EXPECT_EQ(panel.starPicture(3), LevelFinish::STAR_DISABLE);
     EXPECT_TRUE(panel.levelUpShown());
+    EXPECT_TRUE(panel.nextArrowShown());
     // The panel fades in.
     EXPECT_LT(panel.alpha(), 1.0f);
     h.advance(500);
@@ -60,6 +61,7 @@ TEST(LevelFinishResult, AWinShowsItsStarsAndTheLevelUpMarkOnlyAfterALevelUp) {
     GameFlows::playLevel(h, 3, false, 0, 0, 0);
     EXPECT_FALSE(panel.levelUpShown());
     EXPECT_EQ(panel.resultPicture(), LevelFinish::LOSE);
+    EXPECT_FALSE(panel.nextArrowShown());
     EXPECT_EQ(panel.starPicture(1), LevelFinish::STAR_DISABLE);
     h.advance(500);
     h.renderPng("level_finish_lose_en");

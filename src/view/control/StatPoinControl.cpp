@@ -2,9 +2,8 @@
 
 #include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/TouchEvent.h"
-#include "utils/TextTemplate.h"
-#include "view/ScreenParts.h"
-#include "view/skin/buttons/IconButtonSkin.h"
+#include "view/skin/MenuText.h"
+#include "view/skin/buttons/BitmapButtonSkin.h"
 
 namespace vellodrim {
 
@@ -12,10 +11,11 @@ namespace ui = platform::ui;
 
 namespace {
 constexpr float BUTTON_SIZE = 52;
+constexpr const char* STAT_NAME = "{name}";
 
 std::shared_ptr<ui::Button> roundButton(const char* icon) {
     auto button = std::make_shared<ui::Button>();
-    button->setSkin(std::make_shared<IconButtonSkin>(BUTTON_SIZE));
+    button->setSkin(std::make_shared<BitmapButtonSkin>());
     button->icon = icon;
     button->setSize(BUTTON_SIZE, BUTTON_SIZE);
     return button;
@@ -31,9 +31,7 @@ StatPoinControl::StatPoinControl() : Group(std::make_unique<ui::HorizontalLayout
     addChild(plusBtn);
     addChild(minusBtn);
     label_ = std::make_shared<ui::Label>();
-    label_->setFontFace(ui::FontFace::Display);
-    label_->setFontSize(21);
-    label_->setColor(ScreenParts::textColor());
+    menuText::value(*label_, 21);
     label_->setWidth(240);
     label_->setInputEnabled(false);
     addChild(label_);
@@ -45,8 +43,12 @@ StatPoinControl::StatPoinControl() : Group(std::make_unique<ui::HorizontalLayout
 
     labelText_ = std::make_unique<ui::LocalizedText>(
         [this](const std::string& pattern) {
-            label_->text =
-                TextTemplate::fill(pattern, {statLabel(), std::to_string(summaryStatValue())});
+            // "{name}" is the stat, "{0}" its preview.
+            std::string text = menuText::fill(pattern, summaryStatValue());
+            if (const auto at = text.find(STAT_NAME); at != std::string::npos) {
+                text.replace(at, std::string_view(STAT_NAME).size(), statLabel());
+            }
+            label_->text = text;
         },
         "character.statValue");
 

@@ -4,7 +4,7 @@
 #include "model/entity/rpg/Monster.h"
 #include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/VerticalLayout.h"
-#include "utils/TextTemplate.h"
+#include "view/skin/MenuText.h"
 
 namespace vellodrim {
 
@@ -46,7 +46,7 @@ LevelMapItemRenderer::LevelMapItemRenderer() {
     titleText_ = std::make_unique<ui::LocalizedText>(
         [this](const std::string& pattern) {
             const int id = levelMapItem() ? levelMapItem()->levelId() : 0;
-            title_->text = TextTemplate::fill(pattern, {std::to_string(id)});
+            title_->text = menuText::fill(pattern, id);
         },
         "levelMap.level");
 
