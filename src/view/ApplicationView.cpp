@@ -51,7 +51,7 @@ ApplicationView::ApplicationView() {
     // What the view lends its screens.
     startGame->shareFunction = [this] { share(); };
     startGame->exitFunction = [this] { exit(); };
-    startGame->locales = locales;
+    startGame->setLocales(locales);
     startGame->changeLangListHandler = [this] { changeLangListHandler(); };
     levelFinish->shareFunction = [this] { share(); };
 

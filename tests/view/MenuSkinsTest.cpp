@@ -227,3 +227,15 @@ TEST(GameLogo, TwoStatesAndNoMinimumSize) {
     EXPECT_EQ(drawIn(logo, "normal").images, std::vector<std::string>{"images/ui/logo"});
     EXPECT_FLOAT_EQ(drawIn(logo, "disabled").alpha, 0.5f);
 }
+
+TEST(ButtonSkins, FillTheSizeTheirButtonIsGiven) {
+    MenuTestClock time;
+    platform::ui::Stage stage;
+    auto button = std::make_shared<platform::ui::Button>("Go");
+    button->setSkin(std::make_shared<ButtonSkin>());
+    button->setSize(280, 62);
+    stage.content().addChild(button);
+    stage.content().validate();
+    EXPECT_EQ(button->skin()->width(), 280.0f);
+    EXPECT_EQ(button->skin()->height(), 62.0f);
+}

@@ -54,11 +54,12 @@ void SkinnableComponent::measure(float& width, float& height) {
 }
 
 void SkinnableComponent::layoutChildren(float width, float height) {
+    Component::layoutChildren(width, height);
+    // After the default pass, which would take the skin's size away again.
     if (skin_) {
         skin_->move(0, 0);
         skin_->setLayoutSize(width, height);
     }
-    Component::layoutChildren(width, height);
 }
 
 }  // namespace platform::ui
