@@ -33,7 +33,7 @@ CreatePersonage::CreatePersonage() {
     banner.move((WIDTH - BANNER_WIDTH) / 2, 14);
     auto& title = add<platform::ui::Label>();
     title.setName("createPersonageTitle");
-    menuText::title(title, 26);
+    menuText::title(title, 23);
     title.setColor(menuText::CREAM);
     title.setTextAlign(platform::ui::TextAlign::Center);
     title.setVerticalAlign(platform::ui::VerticalAlign::Middle);

@@ -52,9 +52,8 @@ GameArea::GameArea() {
         levelBattleData_.mainModel = model;
         effectContainer_->mainModel = model;
     });
-    connections_ += levelData.bind([this](const std::shared_ptr<LevelData>& level) {
-        levelChanged(level);
-    });
+    connections_ +=
+        levelData.bind([this](const std::shared_ptr<LevelData>& level) { levelChanged(level); });
     connections_ += levelBattleData_.personage.bind([this](const std::shared_ptr<Personage>& p) {
         personageUnitInformation_->unit = p;
         personageHpBar_->unit = p;
@@ -63,7 +62,8 @@ GameArea::GameArea() {
         monsterUnitInformation_->unit = m;
         monsterHpBar_->unit = m;
     });
-    connections_ += levelBattleData_.currentTurn.bind([this](const int& turn) { turnChanged(turn); });
+    connections_ +=
+        levelBattleData_.currentTurn.bind([this](const int& turn) { turnChanged(turn); });
     connections_ += playerScore.bind([this](const int&) {
         if (scoreText_) {
             scoreText_->refresh();
@@ -71,8 +71,9 @@ GameArea::GameArea() {
     });
 
     connections_ += mainContainer_->addEventListener(
-        ChoseMoveEvent::CHOSE_MOVE_EVENT,
-        [this](platform::Event& e) { mainContainer_choseMoveEventHandler(static_cast<ChoseMoveEvent&>(e)); });
+        ChoseMoveEvent::CHOSE_MOVE_EVENT, [this](platform::Event& e) {
+            mainContainer_choseMoveEventHandler(static_cast<ChoseMoveEvent&>(e));
+        });
     connections_ += levelPlayingData_.addEventListener(
         LevelPlayingEvent::LEVEL_PLAYING_BURN_LINE, [this](platform::Event& e) {
             levelPlayingData_levelPlayingBurnLineHandler(static_cast<LevelPlayingEvent&>(e));
@@ -154,7 +155,8 @@ void GameArea::buildLayout() {
     turnText_ = std::make_unique<platform::ui::LocalizedText>(turnLabel_->text, "battle.turnHero");
 
     // The board and its two layers share one origin and scale (boardArea).
-    mainWrapper_ = std::make_shared<platform::ui::Group>(std::make_unique<platform::ui::VerticalLayout>());
+    mainWrapper_ =
+        std::make_shared<platform::ui::Group>(std::make_unique<platform::ui::VerticalLayout>());
     mainWrapper_->setName("mainWrapper");
     mainWrapper_->layout().setGap(6);
     mainWrapper_->layout().setHorizontalAlign(platform::ui::HorizontalAlign::Center);
@@ -239,9 +241,9 @@ void GameArea::buildLayout() {
         effects->setScale(EFFECT_SCALE);
         const float portraitCentreX =
             panel.isLeftSide() ? panel.x() + 10 + 48 : panel.x() + UnitInformation::WIDTH - 10 - 48;
-        effects->move(portraitCentreX - EffectUnitContainer::SIZE * EFFECT_SCALE / 2,
-                      panel.y() + UnitInformation::HEIGHT / 2 -
-                          EffectUnitContainer::SIZE * EFFECT_SCALE / 2);
+        effects->move(
+            portraitCentreX - EffectUnitContainer::SIZE * EFFECT_SCALE / 2,
+            panel.y() + UnitInformation::HEIGHT / 2 - EffectUnitContainer::SIZE * EFFECT_SCALE / 2);
         wrapperContainer_->addChild(effects);
         return effects;
     };
@@ -258,7 +260,8 @@ void GameArea::levelChanged(const std::shared_ptr<LevelData>& level) {
     background_->source = level->background() ? level->background()->assetId() : std::string();
     list_->setDataProvider(level->itemTypes());
     const auto rows = static_cast<float>(std::max<std::size_t>(1, list_->numRenderers()));
-    const float rowScale = std::min(0.5f, (LIST_HEIGHT - 8) / (rows * BattleRowItemRenderer::ROW_HEIGHT));
+    const float rowScale =
+        std::min(0.5f, (LIST_HEIGHT - 8) / (rows * BattleRowItemRenderer::ROW_HEIGHT));
     list_->setScale(rowScale);
     list_->move(4, 4);
     list_->setSize((LIST_WIDTH - 8) / rowScale, rows * BattleRowItemRenderer::ROW_HEIGHT);
@@ -330,7 +333,9 @@ void GameArea::open() {
     }
 }
 
-void GameArea::startRespawnTime() { timeForRespawn = Const::RESPAWN_TIME; }
+void GameArea::startRespawnTime() {
+    timeForRespawn = Const::RESPAWN_TIME;
+}
 
 void GameArea::timer_timerHandler() {
     effectContainer_->mainLoop();
@@ -389,8 +394,7 @@ void GameArea::levelPlayingData_levelPlayingCancelMovieHandler(LevelPlayingEvent
     if (gameFinish_) {
         return;
     }
-    const bool heroTurn =
-        levelBattleData_.currentTurn() == LevelBattleData::CURRENT_TURN_PERSONAGE;
+    const bool heroTurn = levelBattleData_.currentTurn() == LevelBattleData::CURRENT_TURN_PERSONAGE;
     if (event.burnLineCount > 1 && heroTurn) {
         const BoardRect whole{0, 0, mainContainer_->width(), mainContainer_->height()};
         effectContainer_->comboRectArea(whole);

@@ -122,7 +122,7 @@ void PersonageItemRenderer::layoutChildren(float width, float height) {
     portrait_->setSize(side - 8, side - 8);
     portrait_->move(MARGIN + 12, (height - side) / 2 + 4);
     const float textX = MARGIN + 8 + side + TEXT_GAP;
-    const float textWidth = std::max(0.0f, width - textX - 14);
+    const float textWidth = std::max(0.0f, width - textX - 22);
     name_->move(textX, 22);
     description_->setLayoutSize(textWidth, NAN);
     description_->move(textX, 22 + name_->height() + 8);

@@ -33,9 +33,11 @@ StartGame::StartGame() {
     auto& background = add<platform::ui::BitmapImage>("images/ui/start_page_background");
     background.setPercentSize(100, 100);
 
-    logo_ = std::make_shared<GameLogoSkin>();
+    logo_ = std::make_shared<platform::ui::SkinnableComponent>();
     logo_->setName("gameLogo");
-    logo_->setHostIcon("images/ui/logo");
+    logo_->setSkin(std::make_shared<GameLogoSkin>());
+    logo_->icon = "images/ui/logo";
+    logo_->setInputEnabled(false);
     logo_->setSize(400, 220);
     logo_->move((WIDTH - 400) / 2, 24);
     addChild(logo_);

@@ -11,6 +11,7 @@
 #include "platform/ui/DataList.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/LocalizedText.h"
+#include "platform/ui/SkinnableComponent.h"
 #include "view/LocaleItem.h"
 #include "view/control/GameSoundToggles.h"
 #include "view/skin/GameLogoSkin.h"
@@ -57,7 +58,7 @@ class StartGame : public platform::ui::Group {
     void confirmYes();
     bool mobileGame() const;
 
-    std::shared_ptr<GameLogoSkin> logo_;
+    std::shared_ptr<platform::ui::SkinnableComponent> logo_;
     std::shared_ptr<platform::ui::Button> continueButton_;
     std::shared_ptr<platform::ui::DataList<LocaleItem>> localeList_;
     GameSoundToggles toggles_;

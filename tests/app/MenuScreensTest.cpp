@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,9 @@
 #include "events/MainManagerEvent.h"
 #include "events/NavigateToURL.h"
 #include "platform/core/EventBus.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ResourceManager.h"
+#include "platform/ui/Stage.h"
 #include "platform/ui/ToggleButton.h"
 #include "support/GameHarness.h"
 #include "view/LocaleItemRenderer.h"
@@ -16,17 +19,343 @@
 #include "view/popup/ConfirmCleareSaveData.h"
 
 using testsupport::GameHarness;
+using testsupport::HarnessOptions;
+using vellodrim::CreatePersonageEvent;
 using vellodrim::MainManagerEvent;
 using vellodrim::MobileGame;
+using vellodrim::NavigateToURL;
 
-TEST(MenuScreenPictures, StartPageAndPersonageCreationInBothLanguages) {
+namespace {
+
+// Records the events that the screens send, as they bubble to the stage.
+struct ScreenEvents {
+    explicit ScreenEvents(platform::ui::Stage& stage) {
+        for (const char* type :
+             {MainManagerEvent::START_NEW_GAME, MainManagerEvent::OPEN_START_PAGE,
+              MainManagerEvent::LOAD_PROGRESS, MainManagerEvent::GO_TO_LEVEL_MAP,
+              CreatePersonageEvent::CREATE_PERSONAGE, NavigateToURL::NAVIGATE_TO_ANDROID_MARKET,
+              NavigateToURL::NAVIGATE_TO_RPG, NavigateToURL::NAVIGATE_TO_QUILLFEN}) {
+            connections += stage.addEventListener(type, [this, &stage](platform::Event& e) {
+                types.push_back(e.type());
+                popUpsAtEvent.push_back(stage.popUpManager().count());
+                if (auto* chosen = e.as<CreatePersonageEvent>()) {
+                    personages.push_back(chosen->personage());
+                }
+            });
+        }
+    }
+    std::size_t count(const std::string& type) const {
+        return static_cast<std::size_t>(std::count(types.begin(), types.end(), type));
+    }
+    std::vector<std::string> types;
+    std::vector<std::size_t> popUpsAtEvent;
+    std::vector<std::shared_ptr<vellodrim::Personage>> personages;
+    platform::ConnectionSet connections;
+};
+
+template <class T = platform::ui::Component>
+T& part(platform::ui::Component& screen, const std::string& name) {
+    auto* found = screen.find<T>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+}
+
+vellodrim::ConfirmCleareSaveData* confirmation(GameHarness& h) {
+    return h.stage().popUpLayer().find<vellodrim::ConfirmCleareSaveData>("confirmCleareSaveData");
+}
+
+vellodrim::PersonageItemRenderer& templateCell(GameHarness& h, std::size_t index) {
+    return static_cast<vellodrim::PersonageItemRenderer&>(
+        h.view().createPersonage->selectPersonageList().rendererAt(index));
+}
+
+// From the start page without a save: play, then the first template.
+void createFirstHero(GameHarness& h) {
+    h.tap(part(*h.view().startGame, "playButton"));
+    ASSERT_EQ(h.state(), MobileGame::STATE_CREATE_PERSONAGE);
+    h.tap(templateCell(h, 0));
+    ASSERT_EQ(h.state(), MobileGame::STATE_LEVEL_MAP);
+}
+
+}  // namespace
+
+TEST(StartPage, PlayWithoutASaveOpensPersonageCreationAtOnce) {
+    GameHarness h;
+    ScreenEvents events(h.stage());
+    ASSERT_FALSE(h.model().haveSave());
+    EXPECT_FALSE(part<platform::ui::Button>(*h.view().startGame, "continueButton").enabled());
+    h.tap(part(*h.view().startGame, "playButton"));
+    EXPECT_EQ(h.state(), MobileGame::STATE_CREATE_PERSONAGE);
+    EXPECT_EQ(events.types, std::vector<std::string>{MainManagerEvent::START_NEW_GAME});
+    EXPECT_EQ(h.stage().popUpManager().count(), 0u);
+}
+
+TEST(StartPage, PlayOverASaveAsksFirstCloseSendsNothingAndOkStartsOnce) {
+    GameHarness h;
+    createFirstHero(h);
+    h.pressBack();  // level map -> start page
+    ASSERT_EQ(h.state(), MobileGame::STATE_START_GAME);
+    auto& start = *h.view().startGame;
+    EXPECT_TRUE(start.enabledContinueGame());
+    EXPECT_TRUE(part<platform::ui::Button>(start, "continueButton").enabled());
+    const auto savedHero = h.model().currentGame()->personage();
+
+    ScreenEvents events(h.stage());
+    h.tap(part(start, "playButton"));
+    auto* first = confirmation(h);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(events.types.empty());
+    EXPECT_EQ(h.state(), MobileGame::STATE_START_GAME);
+    // Modal: the page beneath takes no tap while it shows.
+    h.tap(part(start, "continueButton"));
+    EXPECT_EQ(h.state(), MobileGame::STATE_START_GAME);
+    // Never wider than the screen less 20 pixels, and centred.
+    EXPECT_LE(first->width(), 460.0f);
+    EXPECT_FLOAT_EQ(first->x(), (480 - first->width()) / 2);
+    EXPECT_FLOAT_EQ(first->y(), (800 - first->height()) / 2);
+
+    h.tap(part(*first, "confirmCloseButton"));
+    EXPECT_EQ(confirmation(h), nullptr);
+    EXPECT_EQ(h.stage().popUpManager().count(), 0u);
+    EXPECT_TRUE(events.types.empty());
+
+    h.tap(part(start, "playButton"));
+    auto* second = confirmation(h);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(second->confirmYes);
+    h.tap(part(*second, "confirmOkButton"));
+    EXPECT_EQ(events.types, std::vector<std::string>{MainManagerEvent::START_NEW_GAME});
+    EXPECT_EQ(events.popUpsAtEvent, std::vector<std::size_t>{1});  // sent before it closed
+    EXPECT_EQ(h.stage().popUpManager().count(), 0u);
+    EXPECT_EQ(h.state(), MobileGame::STATE_CREATE_PERSONAGE);
+
+    // Nothing is replaced before a template is chosen: back, and the save is still there.
+    h.tap(part(*h.view().createPersonage, "backButton"));
+    EXPECT_EQ(h.state(), MobileGame::STATE_START_GAME);
+    EXPECT_TRUE(start.enabledContinueGame());
+    h.restart();
+    EXPECT_TRUE(h.view().startGame->enabledContinueGame());
+}
+
+TEST(StartPage, ConfirmationKeepsTenPixelsFromEachSideOfANarrowScreen) {
+    platform::ui::Stage stage(300, 500);
+    auto owner = std::make_shared<platform::ui::Group>();
+    owner->setSize(300, 500);
+    stage.content().addChild(owner);
+    auto confirm = std::make_shared<vellodrim::ConfirmCleareSaveData>();
+    confirm->open(stage.popUpManager(), *owner);
+    EXPECT_FLOAT_EQ(confirm->width(), 280.0f);
+    EXPECT_FLOAT_EQ(confirm->x(), 10.0f);
+    bool ran = false;
+    confirm->confirmYes = [&ran] { ran = true; };
+    confirm->closeButton_clickHandler();
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(confirm->confirmYes);
+    EXPECT_EQ(stage.popUpManager().count(), 0u);
+}
+
+TEST(StartPage, ContinueLoadsThenOpensTheMapWithTheSavedHero) {
+    GameHarness h;
+    createFirstHero(h);
+    const int id = h.model().currentGame()->personage()->idPersonage();
+    h.restart();
+    ScreenEvents events(h.stage());
+    EXPECT_EQ(h.model().currentGame(), nullptr);
+    h.tap(part(*h.view().startGame, "continueButton"));
+    EXPECT_EQ(events.types, (std::vector<std::string>{MainManagerEvent::LOAD_PROGRESS,
+                                                      MainManagerEvent::GO_TO_LEVEL_MAP}));
+    EXPECT_EQ(h.state(), MobileGame::STATE_LEVEL_MAP);
+    ASSERT_NE(h.model().currentGame(), nullptr);
+    EXPECT_EQ(h.model().currentGame()->personage()->idPersonage(), id);
+}
+
+TEST(StartPage, LinksExitAndShareFollowTheApplicationBeingComplete) {
+    struct Case {
+        bool complete;
+        const char* moreGames;
+        int exits;
+        std::size_t shares;
+    };
+    for (const Case c : {Case{true, NavigateToURL::NAVIGATE_TO_ANDROID_MARKET, 1, 1},
+                         Case{false, NavigateToURL::NAVIGATE_TO_RPG, 0, 0}}) {
+        GameHarness h({.complete = c.complete});
+        ScreenEvents events(h.stage());
+        auto& start = *h.view().startGame;
+        h.tap(part(start, "moreGamesButton"));
+        h.tap(part(start, "promoButton1"));
+        h.tap(part(start, "promoButton2"));
+        EXPECT_EQ(events.types,
+                  (std::vector<std::string>{c.moreGames, NavigateToURL::NAVIGATE_TO_ANDROID_MARKET,
+                                            NavigateToURL::NAVIGATE_TO_ANDROID_MARKET}));
+        h.tap(part(start, "exitButton"));
+        EXPECT_EQ(h.exitRequests, c.exits);
+        h.tap(part(start, "shareButton"));
+        EXPECT_EQ(h.sharing->shares.size(), c.shares);
+    }
+}
+
+TEST(SoundSwitches, FollowTheSettingsBothWaysOnBothScreens) {
+    GameHarness h;
+    auto& sound = *h.model().gameSound();
+    for (platform::ui::Component* screen :
+         {static_cast<platform::ui::Component*>(h.view().startGame.get()),
+          static_cast<platform::ui::Component*>(h.view().createPersonage.get())}) {
+        auto& soundToggle = part<platform::ui::ToggleButton>(*screen, "soundToggle");
+        auto& musicToggle = part<platform::ui::ToggleButton>(*screen, "musicToggle");
+        EXPECT_TRUE(soundToggle.selected());
+        EXPECT_TRUE(musicToggle.selected());
+    }
+    auto& startSound = part<platform::ui::ToggleButton>(*h.view().startGame, "soundToggle");
+    auto& startMusic = part<platform::ui::ToggleButton>(*h.view().startGame, "musicToggle");
+    auto& createMusic = part<platform::ui::ToggleButton>(*h.view().createPersonage, "musicToggle");
+
+    h.tap(startSound);
+    EXPECT_FALSE(sound.enableSoundEffect());
+    h.tap(startMusic);
+    EXPECT_FALSE(sound.enableMusic());
+    EXPECT_FALSE(createMusic.selected());  // the other screen follows the settings
+
+    sound.enableMusic = true;  // written elsewhere: both switches show it
+    EXPECT_TRUE(startMusic.selected());
+    EXPECT_TRUE(createMusic.selected());
+
+    h.tap(part(*h.view().startGame, "playButton"));
+    h.tap(createMusic);
+    EXPECT_FALSE(sound.enableMusic());
+    EXPECT_FALSE(startMusic.selected());
+}
+
+TEST(StartPage, AFlagChangesTheLanguageAtOnceAndTheSelectedFlagSendsNothing) {
+    GameHarness h;
+    auto& start = *h.view().startGame;
+    auto& continueButton = part<platform::ui::Button>(start, "continueButton");
+    EXPECT_EQ(continueButton.label(), "Continue");
+    auto& english = part<vellodrim::LocaleItemRenderer>(start, "locale_en_US");
+    auto& russian = part<vellodrim::LocaleItemRenderer>(start, "locale_ru_RU");
+    EXPECT_EQ(english.currentState(), "selected");
+    EXPECT_FLOAT_EQ(english.flag().alpha(), 1.0f);
+    EXPECT_EQ(russian.currentState(), "normal");
+    EXPECT_FLOAT_EQ(russian.flag().alpha(), 0.7f);
+
+    int chainChanges = 0;
+    auto c = platform::ui::ResourceManager::current().onChange([&] { ++chainChanges; });
+    h.tap(english);
+    EXPECT_EQ(chainChanges, 0);
+
+    h.tap(russian);
+    EXPECT_EQ(chainChanges, 1);
+    EXPECT_EQ(h.view().localeCode(), "ru_RU");
+    EXPECT_EQ(continueButton.label(), "Продолжить");
+    EXPECT_EQ(russian.currentState(), "selected");
+    EXPECT_FLOAT_EQ(english.flag().alpha(), 0.7f);
+}
+
+TEST(PersonageCreation, OneTapSendsTheLibraryTemplateOnceAndEveryVisitStartsClear) {
+    GameHarness h;
+    ScreenEvents events(h.stage());
+    auto& creation = *h.view().createPersonage;
+    auto& list = creation.selectPersonageList();
+    const auto templates = h.model().mainLibrary()->personageForCreateChoseType();
+    ASSERT_EQ(list.numRenderers(), templates->length());
+    EXPECT_EQ(list.selectedIndex(), -1);
+
+    h.tap(part(*h.view().startGame, "playButton"));
+    auto& cell = templateCell(h, 1);
+    EXPECT_EQ(cell.height(), 181.0f);
+    EXPECT_EQ(cell.width(), list.width() - 28);
+    h.tap(cell);
+    ASSERT_EQ(events.count(CreatePersonageEvent::CREATE_PERSONAGE), 1u);
+    EXPECT_EQ(events.personages[0], templates->getItemAt(1));  // the template itself
+    EXPECT_EQ(h.state(), MobileGame::STATE_LEVEL_MAP);
+    // The hero is a copy: changing it leaves the template as it was.
+    const int templateDamage = templates->getItemAt(1)->damage();
+    h.model().currentGame()->personage()->damage = templateDamage + 50;
+    EXPECT_EQ(templates->getItemAt(1)->damage(), templateDamage);
+
+    // Second new game in the run: nothing selected, and the same template is one tap again.
+    h.pressBack();
+    h.tap(part(*h.view().startGame, "playButton"));
+    h.tap(part(*confirmation(h), "confirmOkButton"));
+    ASSERT_EQ(h.state(), MobileGame::STATE_CREATE_PERSONAGE);
+    EXPECT_EQ(list.selectedIndex(), -1);
+    for (std::size_t i = 0; i < list.numRenderers(); ++i) {
+        EXPECT_FALSE(list.rendererAt(i).selected());
+    }
+    EXPECT_EQ(events.count(CreatePersonageEvent::CREATE_PERSONAGE), 1u);  // clearing sent nothing
+    h.tap(templateCell(h, 1));
+    EXPECT_EQ(events.count(CreatePersonageEvent::CREATE_PERSONAGE), 2u);
+    EXPECT_EQ(h.state(), MobileGame::STATE_LEVEL_MAP);
+}
+
+TEST(PersonageCreation, CellsShowTheLocalisedTemplateAndItsStates) {
+    GameHarness h;
+    h.tap(part(*h.view().startGame, "playButton"));
+    const auto templates = h.model().mainLibrary()->personageForCreateChoseType();
+    auto& cell = templateCell(h, 0);
+    const auto& hero = *templates->getItemAt(0);
+    auto& texts = platform::ui::ResourceManager::current();
+    EXPECT_EQ(cell.nameLabel().text(), texts.getString(*hero.battleTypeName()));
+    EXPECT_EQ(cell.descriptionLabel().text(), texts.getString(*hero.battleTypeDescription()));
+    EXPECT_NE(cell.nameLabel().text(), *hero.battleTypeName());  // found in the bundle
+    EXPECT_EQ(cell.portrait().source(), hero.unitImage()->assetId());
+
+    const auto normal = cell.gradient();
+    ASSERT_EQ(normal.size(), 4u);
+    h.stage().touchMove(0, 240, 150);  // the pointer over the first cell
+    ASSERT_EQ(cell.currentState(), "hovered");
+    const float hoveredAlphas[4] = {0.9375f, 0.95f, 0.9375f, 0.95f};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(cell.gradient()[i].color.a / 255.0f, hoveredAlphas[i], 0.003f);
+        EXPECT_EQ(cell.gradient()[i].color.rgbValue(), normal[i].color.rgbValue());
+    }
+    h.view().createPersonage->selectPersonageList().selectedIndex = 0;
+    ASSERT_EQ(cell.currentState(), "selected");
+    EXPECT_EQ(cell.gradient()[0], normal[0]);
+    EXPECT_EQ(cell.gradient()[1], normal[1]);
+    EXPECT_EQ(cell.gradient()[2].color.rgbValue(), 0xCCCCFFu);
+    EXPECT_EQ(cell.gradient()[3].color.rgbValue(), 0xCCCCFFu);
+
+    // Russian texts at once.
+    h.view().startGame->setSelectedLocaleIndex(1);
+    h.view().changeLangListHandler();
+    EXPECT_EQ(cell.nameLabel().text(), texts.getString(*hero.battleTypeName()));
+    EXPECT_EQ(texts.localeChain(), std::vector<std::string>{"ru_RU"});
+}
+
+TEST(PersonageCreation, BackAndTheBackKeyReturnToTheStartPageLeavingTheSave) {
+    GameHarness h;
+    createFirstHero(h);
+    for (int way = 0; way < 2; ++way) {
+        h.pressBack();
+        h.tap(part(*h.view().startGame, "playButton"));
+        h.tap(part(*confirmation(h), "confirmOkButton"));
+        ASSERT_EQ(h.state(), MobileGame::STATE_CREATE_PERSONAGE);
+        ScreenEvents events(h.stage());
+        if (way == 0) {
+            h.tap(part(*h.view().createPersonage, "backButton"));
+        } else {
+            h.pressBack();
+        }
+        EXPECT_EQ(events.types, std::vector<std::string>{MainManagerEvent::OPEN_START_PAGE});
+        EXPECT_EQ(h.state(), MobileGame::STATE_START_GAME);
+        EXPECT_TRUE(h.model().haveSave());
+        h.tap(part(*h.view().startGame, "continueButton"));
+        ASSERT_EQ(h.state(), MobileGame::STATE_LEVEL_MAP);
+    }
+}
+
+TEST(MenuScreenPictures, StartPageConfirmationAndPersonageCreationInBothLanguages) {
     for (const std::string language : {"en", "ru"}) {
         GameHarness h({.languageCode = language});
         h.advanceFrames(2);
         h.renderPng("start-page-" + language);
-        MainManagerEvent start(MainManagerEvent::START_NEW_GAME);
-        platform::EventBus::post(start);
+        h.tap(part(*h.view().startGame, "playButton"));
         h.advanceFrames(2);
         h.renderPng("create-personage-" + language);
+        h.tap(templateCell(h, 2));
+        h.pressBack();
+        h.tap(part(*h.view().startGame, "playButton"));
+        h.advanceFrames(2);
+        h.renderPng("confirm-clear-save-" + language);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/Stage.h"
 #include "platform/ui/TouchEvent.h"
 #include "view/skin/MenuText.h"
 #include "view/skin/buttons/BitmapButtonSkin.h"
@@ -63,8 +64,9 @@ void ConfirmCleareSaveData::open(platform::ui::PopUpManager& popUps,
 }
 
 void ConfirmCleareSaveData::placePopUp() {
-    if (parent()) {
-        setMaxWidth(parent()->width() - SCREEN_MARGIN);
+    // The pop-up layer spans the whole application, that is the stage.
+    if (stage()) {
+        setMaxWidth(stage()->width() - SCREEN_MARGIN);
     }
     validate();
     if (owner_) {
