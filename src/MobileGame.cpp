@@ -40,6 +40,17 @@ MobileGame::MobileGame(platform::ui::Stage& stage, ApplicationEnvironment enviro
     ApplicationView::setScreenDpi(environment_.screenDpi);
     viewInjection_ = mainEventMap->inject(*view_);
     addChild(view_);
+    // The services' screens lie over every screen; their cards and lists are modal pop-ups.
+    if (environment_.houseAds) {
+        advertising_ = std::make_shared<AdvertisingContainer>(environment_.houseAds, popUps_);
+        addChild(advertising_);
+    }
+    if (environment_.leaderboard) {
+        leaderboardList_ = std::make_shared<LeaderboardList>(environment_.leaderboard, popUps_);
+    }
+    if (environment_.shareCard) {
+        shareCardView_ = std::make_shared<ShareCardView>(environment_.shareCard, popUps_);
+    }
 
     platform::Event start(MainEventMap::APPLICATION_START);
     dispatchEvent(start);

@@ -9,12 +9,18 @@
 #include "maps/MobileEventMap.h"
 #include "model/MainModel.h"
 #include "platform/core/UserSettings.h"
+#include "platform/services/HouseAdPlugin.h"
 #include "platform/services/IAudio.h"
 #include "platform/services/IUrlOpener.h"
+#include "platform/services/LocalLeaderboard.h"
+#include "platform/services/ShareCard.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/PopUpManager.h"
 #include "platform/ui/Stage.h"
+#include "view/AdvertisingContainer.h"
 #include "view/ApplicationView.h"
+#include "view/popup/LeaderboardList.h"
+#include "view/popup/ShareCardView.h"
 
 namespace vellodrim {
 
@@ -34,6 +40,11 @@ struct ApplicationEnvironment {
     platform::UserSettings userSettings;
     // Closes the application.
     std::function<void()> exit;
+    // The desktop's stand-ins for the phone's advertising, leaderboard and share screens; the
+    // application draws each one it is given.
+    std::shared_ptr<platform::services::HouseAdPlugin> houseAds;
+    std::shared_ptr<platform::services::LocalLeaderboard> leaderboard;
+    std::shared_ptr<platform::services::ShareCard> shareCard;
 };
 
 // The application. It names the screen states, owns the event map for the whole run and its
@@ -57,6 +68,10 @@ class MobileGame : public platform::ui::Group {
     std::shared_ptr<MainModel> mainModel;
 
     ApplicationView& applicationView() { return *view_; }
+    // The services' screens; null when the environment gave no such service.
+    AdvertisingContainer* advertisingContainer() const { return advertising_.get(); }
+    LeaderboardList* leaderboardList() const { return leaderboardList_.get(); }
+    ShareCardView* shareCardView() const { return shareCardView_.get(); }
     platform::ui::PopUpManager& popUps() { return popUps_; }
     platform::ui::Stage& stage() { return stage_; }
     bool complete() const { return complete_; }
@@ -75,6 +90,9 @@ class MobileGame : public platform::ui::Group {
     ApplicationEnvironment environment_;
     platform::ui::PopUpManager popUps_;
     std::shared_ptr<ApplicationView> view_;
+    std::shared_ptr<AdvertisingContainer> advertising_;
+    std::shared_ptr<LeaderboardList> leaderboardList_;
+    std::shared_ptr<ShareCardView> shareCardView_;
     platform::ConnectionSet gameInjection_;
     platform::ConnectionSet viewInjection_;
     platform::ConnectionSet connections_;

@@ -39,6 +39,9 @@ int main() {
         environment.userSettings =
             platform::UserSettings::load(dataFolder / platform::UserSettings::FILE_NAME);
         environment.exit = [&runtime] { runtime.quit(); };
+        environment.houseAds = services.advertising;
+        environment.leaderboard = services.leaderboard;
+        environment.shareCard = services.share;
 
         auto game = std::make_shared<vellodrim::MobileGame>(stage, std::move(environment));
         stage.content().addChild(game);

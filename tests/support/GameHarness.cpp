@@ -66,6 +66,17 @@ void GameHarness::start(const HarnessOptions& options) {
     sharing = std::make_shared<fakes::FakeSharePlugin>();
     http = std::make_shared<fakes::FakeHttpClient>();
     exitRequests = 0;
+    houseAds.reset();
+    leaderboard.reset();
+    shareCard.reset();
+    clipboard.reset();
+    if (options.desktopServices) {
+        clipboard = std::make_shared<fakes::FakeClipboard>();
+        leaderboard = std::make_shared<platform::services::LocalLeaderboard>(data_.path());
+        houseAds = std::make_shared<platform::services::HouseAdPlugin>(
+            *leaderboard, vellodrim::GatewayServices::houseAdArt());
+        shareCard = std::make_shared<platform::services::ShareCard>(*clipboard, *browser);
+    }
 
     vellodrim::ApplicationEnvironment environment;
     environment.assetFolder = VELLODRIM_ASSET_DIR;
@@ -75,13 +86,21 @@ void GameHarness::start(const HarnessOptions& options) {
     environment.audio = audio;
     environment.urlOpener = browser;
     environment.exit = [this] { ++exitRequests; };
+    environment.houseAds = houseAds;
+    environment.leaderboard = leaderboard;
+    environment.shareCard = shareCard;
     environment.gatewayServices = [this] {
         vellodrim::GatewayServices services;
         services.http = http;
         services.analytics = analytics;
         services.share = sharing;
         services.urlOpener = browser;
-        services.createAdPlugin = [plugin = advertising] { return plugin; };
+        services.createAdPlugin =
+            [plugin = houseAds ? std::shared_ptr<platform::services::IAdvertisingPlugin>(houseAds)
+                               : advertising] { return plugin; };
+        if (shareCard) {
+            services.share = shareCard;
+        }
         services.random = std::make_shared<platform::SeededRandom>(7);
         services.dayOfMonth = [] { return 1; };
         services.remoteAdDataUrl.clear();

@@ -7,11 +7,15 @@
 #include "MobileGame.h"
 #include "platform/core/Scheduler.h"
 #include "platform/sdl/HeadlessRenderer.h"
+#include "platform/services/HouseAdPlugin.h"
+#include "platform/services/LocalLeaderboard.h"
+#include "platform/services/ShareCard.h"
 #include "platform/ui/ResourceManager.h"
 #include "platform/ui/Stage.h"
 #include "support/FakeAdvertisingPlugin.h"
 #include "support/FakeAnalytics.h"
 #include "support/FakeAudio.h"
+#include "support/FakeClipboard.h"
 #include "support/FakeHttpClient.h"
 #include "support/FakeSharePlugin.h"
 #include "support/FakeUrlOpener.h"
@@ -24,6 +28,9 @@ struct HarnessOptions {
     double screenDpi = 160;
     // Leave the application uncompleted (no gateway, no language yet).
     bool complete = true;
+    // The desktop's own advertising, leaderboard and share card (drawn by the game, over a
+    // recording clipboard and browser) instead of the recording advertising and share fakes.
+    bool desktopServices = false;
 };
 
 // The real application, headless: a stage in the 480 x 800 design space, the real MobileGame
@@ -83,6 +90,11 @@ class GameHarness {
     std::shared_ptr<fakes::FakeAnalytics> analytics;
     std::shared_ptr<fakes::FakeSharePlugin> sharing;
     std::shared_ptr<fakes::FakeHttpClient> http;
+    // With desktopServices: the real services the game draws.
+    std::shared_ptr<platform::services::HouseAdPlugin> houseAds;
+    std::shared_ptr<platform::services::LocalLeaderboard> leaderboard;
+    std::shared_ptr<platform::services::ShareCard> shareCard;
+    std::shared_ptr<fakes::FakeClipboard> clipboard;
     int exitRequests = 0;
 
   private:
