@@ -101,9 +101,6 @@ void GameArea::buildLayout() {
     background_->setScaleMode(platform::ui::BitmapImage::ScaleMode::Zoom);
     background_->setPercentSize(100, 100);
     addChild(background_);
-    auto shade = std::make_shared<platform::ui::FilledRect>(Color::rgb(0x0c0a14, 120));
-    shade->setPercentSize(100, 100);
-    addChild(shade);
 
     wrapperContainer_ = std::make_shared<platform::ui::Group>();
     wrapperContainer_->setName("wrapperContainer");
@@ -130,6 +127,11 @@ void GameArea::buildLayout() {
     wrapperContainer_->addChild(personageHpBar_);
     wrapperContainer_->addChild(monsterHpBar_);
 
+    // Large translucent fills stay square: the software renderer blends them in one pass.
+    auto statusStrip = std::make_shared<platform::ui::FilledRect>(Color::rgb(0x140f1e, 200));
+    statusStrip->move(0, STATUS_Y - 1);
+    statusStrip->setSize(DESIGN_WIDTH, 26);
+    wrapperContainer_->addChild(statusStrip);
     scoreLabel_ = makeLabel(17, 0xffe7a8, platform::ui::TextAlign::Left);
     scoreLabel_->setName("scoreLabel");
     scoreLabel_->move(12, STATUS_Y);
@@ -167,10 +169,10 @@ void GameArea::buildLayout() {
     boardHolder_ = std::make_shared<platform::ui::Group>();
     boardHolder_->setSize(BOARD_SIZE, BOARD_SIZE);
     mainWrapper_->addChild(boardHolder_);
-    auto boardFrame = std::make_shared<platform::ui::FilledRect>(Color::rgb(0x140f1e, 200));
-    boardFrame->move(-5, -5);
-    boardFrame->setSize(BOARD_SIZE + 10, BOARD_SIZE + 10);
-    boardFrame->setRadius(10);
+    // Only an outline: the grid picture under the cells is opaque.
+    auto boardFrame = std::make_shared<platform::ui::FilledRect>();
+    boardFrame->move(-3, -3);
+    boardFrame->setSize(BOARD_SIZE + 6, BOARD_SIZE + 6);
     boardFrame->setStroke(Color::rgb(0xc9a45c), 2);
     boardFrame->setIncludeInLayout(false);
     boardHolder_->addChild(boardFrame);
@@ -198,9 +200,8 @@ void GameArea::buildLayout() {
     listHolder_->setSize(LIST_WIDTH, LIST_HEIGHT);
     listHolder_->setInputEnabled(false);
     mainWrapper_->addChild(listHolder_);
-    auto listFrame = std::make_shared<platform::ui::FilledRect>(Color::rgb(0x140f1e, 190));
+    auto listFrame = std::make_shared<platform::ui::FilledRect>(Color::rgb(0x140f1e));
     listFrame->setSize(LIST_WIDTH, LIST_HEIGHT);
-    listFrame->setRadius(10);
     listHolder_->addChild(listFrame);
     list_ = std::make_shared<platform::ui::DataList<std::shared_ptr<ItemType>>>();
     list_->setName("itemList");

@@ -17,6 +17,7 @@
 #include "platform/core/EventBus.h"
 #include "platform/core/Random.h"
 #include "support/GameHarness.h"
+#include "view/BattleRowItemRenderer.h"
 #include "view/GameArea.h"
 #include "view/game/ComboLabel.h"
 
@@ -378,8 +379,9 @@ TEST_P(LeftBattleTest, LeavesNoTraceInTheNextBattle) {
         h.advance(700);
         ASSERT_EQ(area->battle().currentTurn(), LevelBattleData::CURRENT_TURN_PERSONAGE);
     } else {
-        for (int i = 0; i < 300 && area->battle().currentTurn() !=
-                                       LevelBattleData::CURRENT_TURN_MONSTER; ++i) {
+        for (int i = 0;
+             i < 300 && area->battle().currentTurn() != LevelBattleData::CURRENT_TURN_MONSTER;
+             ++i) {
             h.advance(50);
         }
         ASSERT_EQ(area->battle().currentTurn(), LevelBattleData::CURRENT_TURN_MONSTER);
@@ -424,5 +426,53 @@ TEST_P(LeftBattleTest, LeavesNoTraceInTheNextBattle) {
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, LeftBattleTest,
                          ::testing::Values(Pending::BurnWait, Pending::MonsterSwap));
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleScreenTest, PauseAsksForThePauseAndBackStillLeavesWhilePaused) {
+    const int scoreBefore = h.model().currentGame()->playScore();
+    h.tap("pauseButton");
+    EXPECT_TRUE(h.model().isPause());
+    EXPECT_EQ(h.state(), MobileGame::STATE_LEVEL_PLAY);
+    // The pause window keeps the board from being touched.
+    const auto swap = area->levelPlayingData().findMoveItemResolve();
+    ASSERT_TRUE(swap);
+    swipeMove(*swap);
+    EXPECT_FALSE(area->boardView().lock());
+    h.pressBack();
+    EXPECT_EQ(h.state(), MobileGame::STATE_LEVEL_MAP);
+    EXPECT_TRUE(area->gameFinish());
+    EXPECT_EQ(h.model().currentGame()->playScore(), scoreBefore);
+}
+
+TEST(BattleScreenLanguage, TheScreensTextsFollowTheLocaleWhileTheComboStaysTheSame) {
+    GameHarness h({.languageCode = "ru"});
+    post(MainManagerEvent::START_NEW_GAME);
+    auto templates = h.model().mainLibrary()->personageForCreateChoseType();
+    CreatePersonageEvent chosen(CreatePersonageEvent::CREATE_PERSONAGE, templates->getItemAt(0));
+    platform::EventBus::post(chosen);
+    post(MainManagerEvent::GO_TO_PLAY_LEVEL, 1);
+    auto* area = h.view().gameArea.get();
+    h.advanceFrames(1);
+    EXPECT_EQ(h.find<platform::ui::Label>("turnLabel")->text(), "Ваш ход");
+    EXPECT_EQ(area->personageUnitInformation().nameLabel().text(), "Воин");
+    EXPECT_EQ(area->monsterUnitInformation().nameLabel().text(), "Монстр");
+    EXPECT_EQ(area->personageUnitInformation().label(2).text(),
+              "Урон " + std::to_string(area->battle().personage()->damage()));
+    auto& row = static_cast<BattleRowItemRenderer&>(area->itemList().rendererAt(0));
+    EXPECT_NE(row.description().text().find("за фишку"), std::string::npos);
+    area->texts().showComboEffect(3, 12);
+    ComboLabel* banner = nullptr;
+    for (const auto& child : area->texts().children()) {
+        banner = banner ? banner : dynamic_cast<ComboLabel*>(child.get());
+    }
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->label().text(), "COMBO x3");
+    EXPECT_EQ(banner->score().text(), "Score +12");
+    h.advance(600);
+    h.renderPng("battle_ru");
+}
 
 }  // namespace

@@ -62,8 +62,8 @@ CellItemRender::CellItemRender() {
     moveAnimationRelocationFaultEffect.add(moveAnimationRelocationFaultEffect1);
     moveAnimationRelocationFaultEffect2 = std::make_shared<platform::ui::Move>();
     moveAnimationRelocationFaultEffect.add(moveAnimationRelocationFaultEffect2);
-    for (const auto& move : {moveAnimationRelocationFaultEffect1,
-                             moveAnimationRelocationFaultEffect2}) {
+    for (const auto& move :
+         {moveAnimationRelocationFaultEffect1, moveAnimationRelocationFaultEffect2}) {
         move->setDuration(FAULT_DURATION);
         move->setEasing(&platform::ui::Effect::sineInOut);
     }
@@ -80,7 +80,9 @@ CellItemRender::CellItemRender() {
     });
 }
 
-CellItemRender::~CellItemRender() { cancelAnimation(); }
+CellItemRender::~CellItemRender() {
+    cancelAnimation();
+}
 
 void CellItemRender::setData(const std::shared_ptr<CellItemData>& data) {
     ItemRenderer::setData(data);

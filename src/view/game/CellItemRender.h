@@ -6,11 +6,11 @@
 #include "model/entity/CellItemData.h"
 #include "platform/core/Scheduler.h"
 #include "platform/ui/BitmapImage.h"
+#include "platform/ui/Fade.h"
 #include "platform/ui/FilledRect.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/ItemRenderer.h"
 #include "platform/ui/Move.h"
-#include "platform/ui/Fade.h"
 #include "platform/ui/Sequence.h"
 #include "platform/ui/ViewStates.h"
 

@@ -11,7 +11,9 @@
 
 namespace vellodrim {
 
-EffectTextContainer::EffectTextContainer() { setInputEnabled(false); }
+EffectTextContainer::EffectTextContainer() {
+    setInputEnabled(false);
+}
 
 EffectTextContainer::~EffectTextContainer() = default;
 

@@ -42,8 +42,8 @@ void HpProgresBar::follow(const std::shared_ptr<Unit>& u) {
         return;
     }
     unitConnections_ += u->bindHealth([this](const int& health) { setCurrentHpWidth(health); });
-    unitConnections_ += u->maxHealth.onChange(
-        [this, weak = std::weak_ptr<Unit>(u)](const int&, const int&) {
+    unitConnections_ +=
+        u->maxHealth.onChange([this, weak = std::weak_ptr<Unit>(u)](const int&, const int&) {
             if (auto held = weak.lock()) {
                 setCurrentHpWidth(held->health());
             }

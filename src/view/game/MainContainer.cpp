@@ -37,8 +37,8 @@ void MainContainer::setLevelPlayingData(LevelPlayingData* board) {
         return;
     }
     // The rules own their collection for as long as this view shows it.
-    setDataProvider(std::shared_ptr<platform::ArrayCollection<CellPtr>>(
-        std::shared_ptr<void>(), &board->items));
+    setDataProvider(std::shared_ptr<platform::ArrayCollection<CellPtr>>(std::shared_ptr<void>(),
+                                                                        &board->items));
     itemsConnection_ = board->items.onChange([this](const platform::CollectionChange& change) {
         if (change.kind == platform::CollectionChangeKind::Reset) {
             // The old renderers went with the old board, their animations with them.
@@ -106,10 +106,9 @@ void MainContainer::animateAllCellsMove(Callback callback) {
 
 void MainContainer::burnItems(BurnCallback callback,
                               const std::shared_ptr<BurnLineProcessData>& record) {
-    startBatch([callback = std::move(callback), record] { callback(record); },
-               record->burnItemsIndexes, [this](CellItemRender& r) {
-                   r.burnItemAnimation([this] { moveCompleteHandler(); });
-               });
+    startBatch(
+        [callback = std::move(callback), record] { callback(record); }, record->burnItemsIndexes,
+        [this](CellItemRender& r) { r.burnItemAnimation([this] { moveCompleteHandler(); }); });
 }
 
 void MainContainer::moveCompleteHandler() {
@@ -162,12 +161,15 @@ void MainContainer::showHelpMove(int indexA, int indexB) {
     setAllNormal();
     for (int index : {indexA, indexB}) {
         if (index >= 0 && static_cast<std::size_t>(index) < numRenderers()) {
-            cellRenderer(static_cast<std::size_t>(index)).setCurrentState(CellItemRender::STATE_HELP);
+            cellRenderer(static_cast<std::size_t>(index))
+                .setCurrentState(CellItemRender::STATE_HELP);
         }
     }
 }
 
-void MainContainer::hideHelpAll() { setAllNormal(); }
+void MainContainer::hideHelpAll() {
+    setAllNormal();
+}
 
 void MainContainer::showSelection() {
     const Coordinates& a = *coordinatesA_;
@@ -237,9 +239,8 @@ void MainContainer::touchBeginHandler(TouchEvent& event) {
     }
     for (const char* type :
          {TouchEvent::TOUCH_MOVE, TouchEvent::TOUCH_END, TouchEvent::TOUCH_ROLL_OUT}) {
-        stageConnections_ += stage()->addEventListener(type, [this](platform::Event& e) {
-            stageTouchHandler(static_cast<TouchEvent&>(e));
-        });
+        stageConnections_ += stage()->addEventListener(
+            type, [this](platform::Event& e) { stageTouchHandler(static_cast<TouchEvent&>(e)); });
     }
 }
 

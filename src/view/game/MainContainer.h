@@ -46,7 +46,8 @@ class MainContainer : public platform::ui::DataList<std::shared_ptr<CellItemData
     // IMainContainer
     bool lock() const override { return lock_(); }
     void setLock(bool lock) override { lock_ = lock; }
-    [[nodiscard]] platform::Connection onLockChange(std::function<void(const bool&, const bool&)> fn) {
+    [[nodiscard]] platform::Connection onLockChange(
+        std::function<void(const bool&, const bool&)> fn) {
         return lock_.onChange(std::move(fn));
     }
     void relocation(int indexA, int indexB, Callback callback) override;

@@ -19,16 +19,15 @@ constexpr float PAD = 10;
 UnitInformation::UnitInformation() {
     setSize(WIDTH, HEIGHT);
     setInputEnabled(false);
-    rectSelect_ = std::make_shared<platform::ui::FilledRect>(Color::rgb(0xffd23f, 70));
+    // A glowing ring around the opaque box.
+    rectSelect_ = std::make_shared<platform::ui::FilledRect>();
     rectSelect_->move(-4, -4);
     rectSelect_->setSize(WIDTH + 8, HEIGHT + 8);
-    rectSelect_->setRadius(14);
-    rectSelect_->setStroke(Color::rgb(0xffd23f), 3);
+    rectSelect_->setStroke(Color::rgb(0xffd23f), 4);
     rectSelect_->setVisible(false);
     addChild(rectSelect_);
-    box_ = std::make_shared<platform::ui::FilledRect>(Color::rgb(0x1c1628, 215));
+    box_ = std::make_shared<platform::ui::FilledRect>(Color::rgb(0x1c1628));
     box_->setSize(WIDTH, HEIGHT);
-    box_->setRadius(10);
     box_->setStroke(Color::rgb(0x8a6f3e), 2);
     addChild(box_);
     picture_ = std::make_shared<platform::ui::BitmapImage>();
@@ -106,8 +105,8 @@ void UnitInformation::arrange() {
 void UnitInformation::follow(const std::shared_ptr<Unit>& u) {
     unitConnections_.clear();
     if (u) {
-        unitConnections_ += u->onPropertyChange(
-            [this](const platform::PropertyChangeEvent&) { refresh(); });
+        unitConnections_ +=
+            u->onPropertyChange([this](const platform::PropertyChangeEvent&) { refresh(); });
         unitConnections_ += u->bindUnitImage([this](const platform::BitmapPtr& image) {
             picture_->source = image ? image->assetId() : std::string();
         });

@@ -31,13 +31,14 @@ class BoardViewTest : public ::testing::Test {
         view->setSize(320, 240);
         stage.content().addChild(view);
         stage.validate();
-        moves = view->addEventListener(ChoseMoveEvent::CHOSE_MOVE_EVENT, [this](platform::Event& e) {
-            const auto& move = static_cast<ChoseMoveEvent&>(e).moveItem;
-            chosen.push_back(move);
-            if (lockOnMove) {
-                view->setLock(true);
-            }
-        });
+        moves =
+            view->addEventListener(ChoseMoveEvent::CHOSE_MOVE_EVENT, [this](platform::Event& e) {
+                const auto& move = static_cast<ChoseMoveEvent&>(e).moveItem;
+                chosen.push_back(move);
+                if (lockOnMove) {
+                    view->setLock(true);
+                }
+            });
     }
 
     platform::ui::Point centre(int column, int row) const {
@@ -157,7 +158,7 @@ struct SwipeCase {
 
 TEST_F(BoardViewTest, SwipesGoPastFifteenPixelsAlongTheLongerAxisAndTiesGoVertical) {
     const SwipeCase cases[] = {
-        {1, 1, 15, 15, std::nullopt},   // not beyond the threshold
+        {1, 1, 15, 15, std::nullopt},  // not beyond the threshold
         {1, 1, -15, 0, std::nullopt},
         {1, 1, 16, 0, Coordinates(2, 1)},
         {1, 1, -16, 3, Coordinates(0, 1)},

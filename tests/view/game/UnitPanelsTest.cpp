@@ -108,7 +108,8 @@ TEST_F(UnitPanelsTest, FloatingNumbersTakeTheirSignColourAndStayInsideTheLayer) 
         const char* text;
         std::uint32_t colour;
     };
-    for (const Case& c : {Case{-7, "-7", 0xEF1717}, Case{0, "0", 0xF7F30C}, Case{5, "+5", 0x0CF756}}) {
+    for (const Case& c :
+         {Case{-7, "-7", 0xEF1717}, Case{0, "0", 0xF7F30C}, Case{5, "+5", 0x0CF756}}) {
         layer->showEffect(c.value, BoardRect{400, 400, 240, 80});
         auto texts = childrenOf<platform::ui::RichText>(*layer);
         ASSERT_FALSE(texts.empty());
