@@ -42,30 +42,31 @@ LevelFinish::LevelFinish() {
     setPercentSize(100, 100);
 
     // The battle beneath stays in sight but takes no touch while the result shows.
-    auto& dim = add<ui::FilledRect>(ui::Color::rgb(0x05070d, 150));
+    auto& dim = add<ui::FilledRect>(ui::Color::rgb(0x05070d, 170));
     dim.setSize(ScreenParts::STAGE_WIDTH, ScreenParts::STAGE_HEIGHT);
 
     panel_ = std::static_pointer_cast<ui::Group>(
-        ScreenParts::panel(*this, PANEL_X, PANEL_Y, PANEL_WIDTH, PANEL_HEIGHT).shared_from_this());
+        ScreenParts::panel(*this, PANEL_X, PANEL_Y, PANEL_WIDTH, PANEL_HEIGHT, true)
+            .shared_from_this());
     auto& panel = *panel_;
 
     resultLabel_ = ScreenParts::title(panel, 0, 14, PANEL_WIDTH, 36);
     resultLabel_->setName("levelFinishResult");
     resultText_ = std::make_unique<ui::LocalizedText>(resultLabel_->text, "levelFinish.lose");
-    resultImage_ = picture(panel, LOSE, (PANEL_WIDTH - 200) / 2, 62, 200, 160);
+    resultImage_ = picture(panel, LOSE, (PANEL_WIDTH - 175) / 2, 62, 175, 140);
     levelUpImage_ = picture(panel, LEVEL_UP, PANEL_WIDTH - 140, 56, 120, 96);
     levelUpImage_->setName("levelFinishLevelUp");
     levelUpImage_->setVisible(false);
     for (int n = 0; n < 3; ++n) {
         const float x = (PANEL_WIDTH - 3 * STAR_SIZE - 2 * 10) / 2 + n * (STAR_SIZE + 10);
-        stars_[n] = picture(panel, STAR_DISABLE, x, 228 - (n == 1 ? 8 : 0), STAR_SIZE, STAR_SIZE);
+        stars_[n] = picture(panel, STAR_DISABLE, x, 212 - (n == 1 ? 8 : 0), STAR_SIZE, STAR_SIZE);
     }
 
-    levelLabel_ = ScreenParts::caption(panel, 0, 300, PANEL_WIDTH, 20);
-    scoreLabel_ = ScreenParts::caption(panel, 0, 328, PANEL_WIDTH, 18);
+    levelLabel_ = ScreenParts::caption(panel, 0, 280, PANEL_WIDTH, 20);
+    scoreLabel_ = ScreenParts::caption(panel, 0, 306, PANEL_WIDTH, 18);
     scoreLabel_->setName("levelFinishScore");
     menuText::body(*scoreLabel_, 18);
-    totalLabel_ = ScreenParts::caption(panel, 0, 354, PANEL_WIDTH, 18);
+    totalLabel_ = ScreenParts::caption(panel, 0, 330, PANEL_WIDTH, 18);
     menuText::body(*totalLabel_, 18);
     totalLabel_->setName("levelFinishTotal");
     const auto game = [this] { return mainModel() ? mainModel()->currentGame() : nullptr; };
@@ -88,7 +89,7 @@ LevelFinish::LevelFinish() {
         "levelFinish.total");
 
     // The ways on.
-    constexpr float ROW_Y = 392;
+    constexpr float ROW_Y = 410;
     constexpr float STEP = PANEL_WIDTH / 5;
     levelMenuBtn =
         ScreenParts::iconButton(panel, "levelFinishMenuBtn", "images/ui/back_to_level_menu",
@@ -118,12 +119,12 @@ LevelFinish::LevelFinish() {
         return button;
     };
     androidMarketBtn =
-        promo("levelFinishAndroidBtn", std::make_shared<AndroidButtonSkin>(), 40, 500, 80, 80);
+        promo("levelFinishAndroidBtn", std::make_shared<AndroidButtonSkin>(), 40, 512, 80, 80);
     storeBadgeBtn =
-        promo("levelFinishStoreBtn", std::make_shared<BitmapButtonSkin>(), 140, 516, 160, 48);
+        promo("levelFinishStoreBtn", std::make_shared<BitmapButtonSkin>(), 140, 528, 160, 48);
     storeBadgeBtn->icon = "images/ui/store_badge";
     quillfenBtn = promo("levelFinishQuillfenBtn", std::make_shared<QuillfenAdButtonSkin>(true), 320,
-                        500, 80, 80);
+                        512, 80, 80);
 
     // After a win an arrow points the way on.
     nextArrow_ = std::make_shared<HelpArrow>();

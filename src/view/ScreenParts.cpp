@@ -9,11 +9,16 @@ namespace vellodrim {
 
 namespace ui = platform::ui;
 
-ui::Group& ScreenParts::panel(ui::Component& parent, float x, float y, float width, float height) {
+ui::Group& ScreenParts::panel(ui::Component& parent, float x, float y, float width, float height,
+                              bool opaque) {
     auto& group = parent.add<ui::Group>();
     group.move(x, y);
     group.setSize(width, height);
-    auto& background = group.add<ui::FilledRect>(menuText::PANEL_FILL);
+    auto fill = menuText::PANEL_FILL;
+    if (opaque) {
+        fill.a = 255;
+    }
+    auto& background = group.add<ui::FilledRect>(fill);
     background.setRadius(14);
     background.setStroke(menuText::GOLD, 2);
     background.setSize(width, height);

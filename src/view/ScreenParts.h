@@ -21,9 +21,10 @@ class ScreenParts {
     static constexpr float BANNER_HEIGHT = 75;
     static constexpr float ICON_BUTTON_SIZE = 60;
 
-    // A dark rounded panel with a thin gold edge, placed in parent; children go into it.
+    // A dark rounded panel with a thin gold edge, placed in parent; children go into it. An
+    // opaque one hides a busy screen beneath completely.
     static platform::ui::Group& panel(platform::ui::Component& parent, float x, float y,
-                                      float width, float height);
+                                      float width, float height, bool opaque = false);
     // The screen's title on the gold ribbon under the banner.
     static std::shared_ptr<platform::ui::Label> ribbonTitle(platform::ui::Component& parent,
                                                             float y);
