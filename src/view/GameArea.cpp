@@ -21,10 +21,12 @@ using platform::ui::Color;
 
 namespace {
 
-constexpr float PANEL_Y = 56;
+// The banner strip lies over the top 75 pixels.
+constexpr float PANEL_Y = 79;
 constexpr float BAR_Y = PANEL_Y + UnitInformation::HEIGHT + 4;
 constexpr float STATUS_Y = BAR_Y + 24;
-constexpr float BOARD_Y = STATUS_Y + 28;
+constexpr float STATUS_HEIGHT = 44;
+constexpr float BOARD_Y = STATUS_Y + STATUS_HEIGHT + 6;
 constexpr float LIST_Y = BOARD_Y + GameArea::BOARD_SIZE + 6;
 constexpr float LIST_HEIGHT = GameArea::DESIGN_HEIGHT - LIST_Y - 4;
 constexpr float LIST_WIDTH = 440;
@@ -129,21 +131,21 @@ void GameArea::buildLayout() {
 
     // Large translucent fills stay square: the software renderer blends them in one pass.
     auto statusStrip = std::make_shared<platform::ui::FilledRect>(Color::rgb(0x140f1e, 200));
-    statusStrip->move(0, STATUS_Y - 1);
-    statusStrip->setSize(DESIGN_WIDTH, 26);
+    statusStrip->move(0, STATUS_Y);
+    statusStrip->setSize(DESIGN_WIDTH, STATUS_HEIGHT);
     wrapperContainer_->addChild(statusStrip);
-    scoreLabel_ = makeLabel(17, 0xffe7a8, platform::ui::TextAlign::Left);
+    scoreLabel_ = makeLabel(16, 0xffe7a8, platform::ui::TextAlign::Left);
     scoreLabel_->setName("scoreLabel");
-    scoreLabel_->move(12, STATUS_Y);
-    scoreLabel_->setSize(150, 24);
-    levelLabel_ = makeLabel(17, 0xf3e9cf, platform::ui::TextAlign::Center);
+    scoreLabel_->move(58, STATUS_Y);
+    scoreLabel_->setSize(118, STATUS_HEIGHT);
+    levelLabel_ = makeLabel(16, 0xf3e9cf, platform::ui::TextAlign::Center);
     levelLabel_->setName("levelLabel");
-    levelLabel_->move(165, STATUS_Y);
-    levelLabel_->setSize(150, 24);
-    turnLabel_ = makeLabel(17, 0xffd23f, platform::ui::TextAlign::Right);
+    levelLabel_->move(176, STATUS_Y);
+    levelLabel_->setSize(118, STATUS_HEIGHT);
+    turnLabel_ = makeLabel(16, 0xffd23f, platform::ui::TextAlign::Right);
     turnLabel_->setName("turnLabel");
-    turnLabel_->move(DESIGN_WIDTH - 12 - 170, STATUS_Y);
-    turnLabel_->setSize(170, 24);
+    turnLabel_->move(294, STATUS_Y);
+    turnLabel_->setSize(128, STATUS_HEIGHT);
     wrapperContainer_->addChild(scoreLabel_);
     wrapperContainer_->addChild(levelLabel_);
     wrapperContainer_->addChild(turnLabel_);
@@ -216,20 +218,21 @@ void GameArea::buildLayout() {
     });
     listHolder_->addChild(list_);
 
-    // Pause and back in the top corners, clear of the banner in the middle.
+    // Pause and back at the two ends of the status line.
     const auto makeButton = [this](const char* name, const char* icon) {
         auto button = std::make_shared<platform::ui::Button>();
         button->setName(name);
         button->setSkin(std::make_shared<BitmapButtonSkin>());
         button->icon = icon;
-        button->setSize(46, 46);
+        button->setSize(40, 40);
         wrapperContainer_->addChild(button);
         return button;
     };
     pauseButton_ = makeButton("pauseButton", "images/ui/pause_button");
-    pauseButton_->move(6, 4);
+    // In the status line, clear of the banner strip.
+    pauseButton_->move(8, STATUS_Y + 2);
     backButton_ = makeButton("backButton", "images/ui/back_button");
-    backButton_->move(DESIGN_WIDTH - 52, 4);
+    backButton_->move(DESIGN_WIDTH - 48, STATUS_Y + 2);
     connections_ += pauseButton_->addEventListener(
         platform::ui::TouchEvent::CLICK, [this](platform::Event&) { pauseButton_clickHandler(); });
     connections_ += backButton_->addEventListener(

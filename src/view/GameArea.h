@@ -43,7 +43,7 @@ class GameArea : public platform::ui::Group, public IGameArea {
     static constexpr float DESIGN_HEIGHT = 800;
     static constexpr double TIMER_INTERVAL = 100;
     // Room the board takes on screen, whatever its column and row counts.
-    static constexpr float BOARD_SIZE = 400;
+    static constexpr float BOARD_SIZE = 380;
 
     GameArea();
     ~GameArea() override;

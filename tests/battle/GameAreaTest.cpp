@@ -59,10 +59,14 @@ class BattleScreenTest : public ::testing::Test {
     }
 
     void openBattle() {
-        post(MainManagerEvent::GO_TO_PLAY_LEVEL, 1);
         area = h.view().gameArea.get();
-        // The refills of the tests are drawn from a stream of their own.
+        // The deal and the refills are drawn from a stream of the test's own.
         area->levelPlayingData().setRandom(std::make_shared<platform::SeededRandom>(seed++));
+        post(MainManagerEvent::GO_TO_PLAY_LEVEL, 1);
+        // A monster that stands for as long as a test needs it; the tests that end the
+        // battle set the fighters they want.
+        area->battle().monster()->maxHealth = 1000;
+        area->battle().monster()->setHealth(1000);
         h.advanceFrames(1);
         events = area->levelPlayingData().addEventListener(
             LevelPlayingEvent::LEVEL_PLAYING_BURN_LINE,
@@ -214,6 +218,8 @@ TEST_F(BattleScreenTest, OpensABattleOfTheCurrentLevelAtRestForThePlayer) {
 
 TEST_F(BattleScreenTest, AWholeBattleWonByTapsAndSwipesHandsItsResultOver) {
     // A hero strong enough to win against anything the monster does.
+    area->battle().monster()->maxHealth = 150;
+    area->battle().monster()->setHealth(150);
     area->battle().personage()->damage = 40;
     area->battle().personage()->intelligence = 40;
     const int experienceBefore = h.model().currentGame()->personage()->experience();
@@ -332,9 +338,6 @@ TEST_F(BattleScreenTest, ASwapMakingTwoRunsAddsTheComboBonusAndShowsTheBanner) {
     rows[8][4] = 'A';
     rows[9][4] = 'A';
     setBoard(rows);
-    // A monster that outlives the move, so the banner shows over a battle that goes on.
-    area->battle().monster()->maxHealth = 1000;
-    area->battle().monster()->setHealth(1000);
     const MoveItem swap(Coordinates(3, 7), Coordinates(4, 7));
     swipeMove(swap);
     ASSERT_TRUE(area->boardView().lock());

@@ -130,6 +130,9 @@ void SdlCanvas::fillPolygon(const std::vector<ui::Point>& localPoints, ui::Color
     for (int i = 1; i + 1 < static_cast<int>(localPoints.size()); ++i) {
         geometry_->indices.insert(geometry_->indices.end(), {0, i, i + 1});
     }
+    // Untextured geometry takes the renderer's draw blend mode, which an opaque fill may have
+    // left at none.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, geometry_->vertices.data(),
                        static_cast<int>(geometry_->vertices.size()), geometry_->indices.data(),
                        static_cast<int>(geometry_->indices.size()));
@@ -172,6 +175,9 @@ void SdlCanvas::strokeRect(const ui::Rect& r, float radius, float thickness, ui:
         geometry_->indices.insert(geometry_->indices.end(),
                                   {2 * i, 2 * i + 1, 2 * j, 2 * j, 2 * i + 1, 2 * j + 1});
     }
+    // Untextured geometry takes the renderer's draw blend mode, which an opaque fill may have
+    // left at none.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, geometry_->vertices.data(),
                        static_cast<int>(geometry_->vertices.size()), geometry_->indices.data(),
                        static_cast<int>(geometry_->indices.size()));

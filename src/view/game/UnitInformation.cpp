@@ -81,7 +81,7 @@ void UnitInformation::arrange() {
     picture_->move(pictureX, (HEIGHT - PORTRAIT) / 2);
     const float textX = left ? PAD + PORTRAIT + 8 : PAD;
     const float textW = WIDTH - PORTRAIT - 2 * PAD - 8;
-    float y = 10;
+    float y = 6;
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         auto& label = *labels_[i];
         label.setWidth(textW);

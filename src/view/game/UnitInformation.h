@@ -21,7 +21,7 @@ namespace vellodrim {
 class UnitInformation : public platform::ui::Group {
   public:
     static constexpr float WIDTH = 232;
-    static constexpr float HEIGHT = 132;
+    static constexpr float HEIGHT = 120;
     static constexpr const char* ARMOR_ICON = "images/ui/armor_icon";
 
     UnitInformation();

@@ -311,6 +311,19 @@ TEST_F(HeadlessRendererTest, APictureThatKeepsItsSizeGetsARasterOfExactlyThatSiz
     EXPECT_EQ(widthOf(textures.texture("images/red", 90, 90)), 96);
 }
 
+TEST_F(HeadlessRendererTest, ATranslucentRoundedFillAfterAnOpaqueFillStillBlends) {
+    HeadlessRenderer renderer(480, 800, assets.root());
+    background();
+    paint([](ui::Canvas& c) {
+        c.fillRect({20, 20, 200, 100}, BLUE);
+        c.fillRoundRect({40, 40, 100, 60}, 10, Color::rgb(0xff0000, 128));
+        c.strokeRect({150, 40, 60, 60}, 8, 6, Color::rgb(0xff0000, 128));
+    });
+    renderer.render(stage);
+    EXPECT_TRUE(colourIs(renderer.designPixel(90, 70), Color::rgb(0x80007f)));
+    EXPECT_TRUE(colourIs(renderer.designPixel(180, 42), Color::rgb(0x80007f)));
+}
+
 TEST_F(HeadlessRendererTest, RoundedFillsOutlinesAndLinesCoverWhatTheyShould) {
     HeadlessRenderer renderer(480, 800, assets.root());
     background();
