@@ -9,6 +9,7 @@
 #include "platform/ui/TouchEvent.h"
 #include "view/LocaleItemRenderer.h"
 #include "view/popup/ConfirmCleareSaveData.h"
+#include "view/skin/GameLogoSkin.h"
 #include "view/skin/buttons/AndroidButtonSkin.h"
 #include "view/skin/buttons/BitmapButtonSkin.h"
 #include "view/skin/buttons/ButtonSkin.h"

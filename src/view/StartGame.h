@@ -14,7 +14,6 @@
 #include "platform/ui/SkinnableComponent.h"
 #include "view/LocaleItem.h"
 #include "view/control/GameSoundToggles.h"
-#include "view/skin/GameLogoSkin.h"
 
 namespace vellodrim {
 

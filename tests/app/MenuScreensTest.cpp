@@ -8,7 +8,6 @@
 #include "events/CreatePersonageEvent.h"
 #include "events/MainManagerEvent.h"
 #include "events/NavigateToURL.h"
-#include "platform/core/EventBus.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ResourceManager.h"
 #include "platform/ui/Stage.h"
@@ -213,6 +212,10 @@ TEST(SoundSwitches, FollowTheSettingsBothWaysOnBothScreens) {
     EXPECT_FALSE(sound.enableSoundEffect());
     h.tap(startMusic);
     EXPECT_FALSE(sound.enableMusic());
+    // The write reached the sound manager: the menu music plays on, silent.
+    auto music = h.audio->lastChannelOf("music/menu");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->volume, 0.0);
     EXPECT_FALSE(createMusic.selected());  // the other screen follows the settings
 
     sound.enableMusic = true;  // written elsewhere: both switches show it
