@@ -57,9 +57,18 @@ MobileGame::MobileGame(platform::ui::Stage& stage, ApplicationEnvironment enviro
 }
 
 MobileGame::~MobileGame() {
-    // The view goes while the pop-up manager it used still exists.
+    // The view and the services' screens go while the pop-up manager they used still exists.
     removeAllChildren();
     view_.reset();
+    advertising_.reset();
+    if (leaderboardList_) {
+        leaderboardList_->close();
+        leaderboardList_.reset();
+    }
+    if (shareCardView_) {
+        shareCardView_->close();
+        shareCardView_.reset();
+    }
 }
 
 void MobileGame::loadTexts() {

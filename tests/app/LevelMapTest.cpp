@@ -105,9 +105,11 @@ TEST(LevelMapSelection, OpenSelectsTheOpenLevelAndScrollsItIntoViewOnTheNextFram
         GameFlows::post(MainManagerEvent::GO_TO_LEVEL_MAP);
     }
     EXPECT_EQ(map.levelContainer->selectedIndex(), 7);
-    // Scrolled only on the next frame, and just far enough.
+    // Scrolled only on the next frame, and just far enough; the map pans with it.
+    EXPECT_FALSE(fullyVisible(map, 7));
     h.advanceFrames(1);
     EXPECT_TRUE(fullyVisible(map, 7));
+    EXPECT_GE(map.mapScroller->verticalScrollPosition(), LevelMap::MAP_MARGIN);
     const float scrolled = map.levelContainer->verticalScrollPosition();
     GameFlows::post(MainManagerEvent::OPEN_CHARACTER_PAGE);
     GameFlows::post(MainManagerEvent::GO_TO_LEVEL_MAP);
@@ -137,6 +139,34 @@ TEST(LevelMapSelection, TheLastLevelStaysSelectedOnceWon) {
     EXPECT_TRUE(fullyVisible(map, 119));
     EXPECT_EQ(cell(h, 119).currentState(), LevelMapItem::STATUS_LEVEL_COMPLETE);
     EXPECT_TRUE(map.fightBtn->enabled());
+}
+
+TEST(LevelMapCells, ACellFollowsItsEntryAndAReusedCellTakesTheNewEntryAtOnce) {
+    LevelMapItemRenderer cell;
+    EXPECT_EQ(cell.currentState(), LevelMapItem::STATUS_LEVEL_OPEN);
+
+    auto complete = std::make_shared<LevelMapItem>();
+    complete->status = LevelMapItem::STATUS_LEVEL_COMPLETE;
+    complete->stars = 2;
+    auto locked = std::make_shared<LevelMapItem>();
+    locked->status = LevelMapItem::STATUS_LEVEL_LOCK;
+
+    cell.setData(complete);
+    EXPECT_EQ(cell.levelMapItem(), complete);
+    EXPECT_EQ(cell.currentState(), LevelMapItem::STATUS_LEVEL_COMPLETE);
+    EXPECT_EQ(cell.starSource(2), LevelMapItemRenderer::STAR);
+    EXPECT_EQ(cell.starSource(3), LevelMapItemRenderer::STAR_DISABLE);
+    complete->stars = 3;
+    EXPECT_EQ(cell.starSource(3), LevelMapItemRenderer::STAR);
+
+    cell.setData(locked);
+    EXPECT_EQ(cell.currentState(), LevelMapItem::STATUS_LEVEL_LOCK);
+    EXPECT_EQ(cell.starSource(1), LevelMapItemRenderer::STAR_DISABLE);
+    // The old entry no longer reaches the cell.
+    complete->status = LevelMapItem::STATUS_LEVEL_OPEN;
+    EXPECT_EQ(cell.currentState(), LevelMapItem::STATUS_LEVEL_LOCK);
+    locked->status = LevelMapItem::STATUS_LEVEL_OPEN;
+    EXPECT_EQ(cell.currentState(), LevelMapItem::STATUS_LEVEL_OPEN);
 }
 
 TEST(LevelMapButtons, FightSendsTheSelectedLevelAndALockedLevelCannotBeFought) {
