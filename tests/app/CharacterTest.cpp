@@ -166,6 +166,7 @@ TEST(CharacterViews, TheBarSwitchesViewsAndOpenReturnsToPoints) {
     ASSERT_NE(h.find("characterShopPanel"), nullptr);
     EXPECT_TRUE(GameHarness::showing(*h.find("characterShopPanel")));
     EXPECT_FALSE(GameHarness::showing(*page.damagePoint));
+    h.renderPng("character_shop_en");
     // The stat controls work in every view.
     page.damagePoint->plusClickHandler();
     EXPECT_EQ(page.reservePoints(), 1);

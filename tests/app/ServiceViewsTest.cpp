@@ -71,6 +71,8 @@ TEST(ServiceViews, AWinShowsTheFullScreenCardUntilItsCloseButton) {
     EXPECT_FALSE(h.houseAds->fullScreenShown());
     EXPECT_FALSE(ads->cardShown());
     EXPECT_TRUE(GameHarness::showing(ads->banner()));
+    h.advance(500);
+    h.renderPng("level_finish_with_banner_en");
     h.tap("levelFinishMenuBtn");
     EXPECT_EQ(h.state(), MobileGame::STATE_LEVEL_MAP);
 
