@@ -344,6 +344,11 @@ TEST_F(BattleScreenTest, ASwapMakingTwoRunsAddsTheComboBonusAndShowsTheBanner) {
     // The first run fades in its outline of stars, its experience floating up.
     h.advance(520);
     h.renderPng("battle_in_progress");
+    // Applied: the action's clip over a fighter and its amount rising.
+    h.advance(400);
+    EXPECT_TRUE(area->monsterEffects().animationEffectMC() ||
+                area->personageEffects().animationEffectMC());
+    h.renderPng("battle_hit");
 
     // Wait for the end of the hero's move, then look at the banner.
     for (int i = 0; i < 300 && heroMoving; ++i) {
@@ -476,6 +481,21 @@ TEST(BattleScreenLanguage, TheScreensTextsFollowTheLocaleWhileTheComboStaysTheSa
     EXPECT_EQ(banner->score().text(), "Score +12");
     h.advance(600);
     h.renderPng("battle_ru");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BattleScreenScale, TheBoardAreaShrinksOnADenseScreenOnce) {
+    // 652 dots per inch: twice the reference density.
+    GameHarness h({.screenDpi = 652});
+    auto* area = h.view().gameArea.get();
+    EXPECT_DOUBLE_EQ(area->wrapperContainerScale(), 0.5);
+    EXPECT_FLOAT_EQ(area->wrapperContainer().scaleX(), 0.5f);
+    // Centred in the screen.
+    EXPECT_FLOAT_EQ(area->wrapperContainer().x(), 120);
+    EXPECT_FLOAT_EQ(area->wrapperContainer().y(), 200);
 }
 
 }  // namespace
