@@ -129,15 +129,17 @@ void MainContainer::cancelBatch() {
 }
 
 BoardRect MainContainer::getItemsRect(const std::vector<int>& indexes) const {
-    const_cast<MainContainer*>(this)->validate();
     bool any = false;
     float left = 0, top = 0, right = 0, bottom = 0;
     for (int index : indexes) {
         if (index < 0 || static_cast<std::size_t>(index) >= numRenderers()) {
             continue;
         }
+        // Where the layout puts the renderer, whether or not it has run since the last change.
         const auto& r = rendererAt(static_cast<std::size_t>(index));
-        const float x = r.x(), y = r.y(), w = r.width(), h = r.height();
+        const float x = static_cast<float>(index % columnCount_ * Const::ITEM_WIDTH);
+        const float y = static_cast<float>(index / columnCount_ * Const::ITEM_HEIGHT);
+        const float w = r.width(), h = r.height();
         if (!any) {
             left = x, top = y, right = x + w, bottom = y + h;
             any = true;
