@@ -36,7 +36,7 @@ BattleRowItemRenderer::BattleRowItemRenderer() {
     thumbsUp_ = picture("images/ui/thumbs_up");
     description_ = std::make_shared<platform::ui::Label>();
     description_->setFontFace(platform::ui::FontFace::Display);
-    description_->setFontSize(40);
+    description_->setFontSize(54);
     description_->setColor(platform::ui::Color::rgb(0xf3e9cf));
     description_->setVerticalAlign(platform::ui::VerticalAlign::Middle);
     addChild(itemPicture_);

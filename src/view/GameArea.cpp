@@ -265,7 +265,7 @@ void GameArea::levelChanged(const std::shared_ptr<LevelData>& level) {
     list_->setDataProvider(level->itemTypes());
     const auto rows = static_cast<float>(std::max<std::size_t>(1, list_->numRenderers()));
     const float rowScale =
-        std::min(0.5f, (LIST_HEIGHT - 8) / (rows * BattleRowItemRenderer::ROW_HEIGHT));
+        std::min(0.4f, (LIST_HEIGHT - 8) / (rows * BattleRowItemRenderer::ROW_HEIGHT));
     list_->setScale(rowScale);
     list_->move(4, 4);
     list_->setSize((LIST_WIDTH - 8) / rowScale, rows * BattleRowItemRenderer::ROW_HEIGHT);

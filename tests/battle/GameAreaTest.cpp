@@ -499,3 +499,23 @@ TEST(BattleScreenScale, TheBoardAreaShrinksOnADenseScreenOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleScreenTest, ALevelOfSixKindsListsThemAllInsideTheLegend) {
+    h.pressBack();
+    h.model().currentGame()->currentOpenLevel = 35;
+    post(MainManagerEvent::GO_TO_PLAY_LEVEL, 35);
+    ASSERT_EQ(h.state(), MobileGame::STATE_LEVEL_PLAY);
+    ASSERT_EQ(area->levelData()->levelId(), 35);
+    ASSERT_EQ(area->levelData()->itemTypes()->length(), 6u);
+    EXPECT_EQ(area->itemList().numRenderers(), 6u);
+    // Every row inside the legend's frame.
+    auto& list = area->itemList();
+    const auto bottom = list.localToGlobal({0, list.height()}).y;
+    EXPECT_LE(bottom, 800.f);
+    h.advanceFrames(1);
+    h.renderPng("battle_six_kinds");
+}
+
+}  // namespace
