@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "model/entity/MainLibrary.h"
+#include "model/entity/rpg/Action.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -332,6 +335,45 @@ TEST_F(AssetManifestTest, TheGameIdsArePresentWithTheirKinds) {
         const Entry* e = find(star);
         ASSERT_NE(e, nullptr) << "missing from the manifest: " << star;
         EXPECT_TRUE(e->kind == "picture" || e->kind == "clip") << star;
+    }
+}
+
+// The built-in data is read as the game reads it, so a level, monster or item kind that names a
+// picture, clip or sound the manifest does not have is caught here, whatever the id looks like.
+TEST_F(AssetManifestTest, EveryAssetTheBuiltInDataNamesIsThere) {
+    using vellodrim::Action;
+    const vellodrim::MainLibrary library;
+    std::vector<std::pair<std::string, std::string>> named;  // asset id, where it is named
+    auto add = [&](const std::string& id, const std::string& where) {
+        EXPECT_FALSE(id.empty()) << where << " names no asset";
+        if (!id.empty())
+            named.push_back({id, where});
+    };
+    for (int n = 1; n <= 9; ++n) {
+        add(library.background(n)->bitmapData()->assetId(), "background " + std::to_string(n));
+    }
+    for (const auto& kind : *library.items()) {
+        const auto where = "item kind " + std::to_string(kind->itemId());
+        add(kind->itemImage()->assetId(), where);
+        const auto& action = *kind->action();
+        if (action.actionType() == Action::ACTION_ADD_MONEY)
+            continue;
+        add(action.pictogram().assetId(), where + " pictogram");
+        for (bool onArmour : {false, true}) {
+            add(action.effect(onArmour), where + " clip");
+            add(action.soundEffect(onArmour), where + " sound");
+        }
+    }
+    int number = 1;
+    for (const auto& monster : *library.monsters()) {
+        add(monster->unitImage()->assetId(), "monster " + std::to_string(number++));
+    }
+    for (const auto& hero : *library.personageForCreateChoseType()) {
+        add(hero->unitImage()->assetId(), "template " + std::to_string(hero->idPersonage()));
+    }
+    for (const auto& [id, where] : named) {
+        const Entry* e = find(id);
+        EXPECT_NE(e, nullptr) << where << " names " << id << ", which the manifest lacks";
     }
 }
 
