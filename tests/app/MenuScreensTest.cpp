@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -151,6 +155,81 @@ TEST(StartPage, ConfirmationKeepsTenPixelsFromEachSideOfANarrowScreen) {
     EXPECT_FALSE(ran);
     EXPECT_FALSE(confirm->confirmYes);
     EXPECT_EQ(stage.popUpManager().count(), 0u);
+}
+
+// A save the game cannot use, damaged on the disk or holding an impossible hero, is kept aside
+// byte for byte; the game opens as on a first start and its next save goes beside it.
+TEST(StartPage, AnUnusableSaveIsKeptAsideAndTheGameStartsClean) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::string (*spoil)(const std::string& good);
+    };
+    const Case cases[] = {
+        {"a file cut short",
+         [](const std::string& good) { return good.substr(0, good.size() / 2); }},
+        {"a hero that is not a record",
+         [](const std::string& good) {
+             auto doc = nlohmann::json::parse(good);
+             // The hero sits somewhere inside the store's document; spoil it wherever it is.
+             std::function<void(nlohmann::json&)> spoil = [&](nlohmann::json& node) {
+                 if (!node.is_object())
+                     return;
+                 for (auto& [key, value] : node.items()) {
+                     if (key == "gameSharedObject")
+                         value = "nobody";
+                     else
+                         spoil(value);
+                 }
+             };
+             spoil(doc);
+             return doc.dump();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness h;
+        createFirstHero(h);
+        fs::path saveFile;
+        for (const auto& entry : fs::directory_iterator(h.dataFolder())) {
+            const auto name = entry.path().filename().string();
+            if (entry.path().extension() == ".json" &&
+                name.find(".previous") == std::string::npos && name != "settings.json") {
+                saveFile = entry.path();
+            }
+        }
+        ASSERT_FALSE(saveFile.empty()) << "no save written after the first hero";
+        std::string good;
+        {
+            std::ifstream in(saveFile, std::ios::binary);
+            good.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const std::string spoiled = c.spoil(good);
+        ASSERT_NE(spoiled, good);
+        std::ofstream(saveFile, std::ios::binary | std::ios::trunc) << spoiled;
+
+        h.restart();
+        EXPECT_EQ(h.state(), MobileGame::STATE_START_GAME);
+        EXPECT_FALSE(h.model().haveSave());
+        EXPECT_FALSE(h.view().startGame->enabledContinueGame());
+        auto keptAside = [&] {
+            for (const auto& entry : fs::directory_iterator(h.dataFolder())) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                if (std::string(std::istreambuf_iterator<char>(in), {}) == spoiled &&
+                    entry.path() != saveFile) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(keptAside());
+
+        createFirstHero(h);
+        EXPECT_TRUE(h.model().haveSave());
+        EXPECT_TRUE(keptAside());
+        h.restart();
+        EXPECT_TRUE(h.view().startGame->enabledContinueGame());
+    }
 }
 
 TEST(StartPage, ContinueLoadsThenOpensTheMapWithTheSavedHero) {
