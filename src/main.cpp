@@ -16,6 +16,8 @@
 int main() {
     try {
         platform::sdl::SdlRuntime runtime;
+        // On screen while the game below is built, until its first frame replaces it.
+        runtime.showLaunchImage();
         platform::ui::Stage stage;
 
         const auto dataFolder = platform::sdl::SdlRuntime::dataFolder();

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/LaunchImage.h"
+
 namespace platform::sdl {
 
 HeadlessRenderer::HeadlessRenderer(int pixelWidth, int pixelHeight, std::filesystem::path assetRoot)
@@ -45,6 +47,12 @@ bool HeadlessRenderer::savePng(const std::filesystem::path& file) const {
 bool HeadlessRenderer::renderToPng(ui::Stage& stage, const std::filesystem::path& file) {
     render(stage);
     return savePng(file);
+}
+
+bool HeadlessRenderer::renderLaunchImage() {
+    const bool drawn = drawLaunchImage(renderer_, images_, letterbox_);
+    SDL_RenderFlush(renderer_);
+    return drawn;
 }
 
 ui::Color HeadlessRenderer::pixel(int x, int y) const {

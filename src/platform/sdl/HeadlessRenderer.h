@@ -38,6 +38,8 @@ class HeadlessRenderer {
     // Writes the last frame; false when the file cannot be written.
     bool savePng(const std::filesystem::path& file) const;
     bool renderToPng(ui::Stage& stage, const std::filesystem::path& file);
+    // Draws the window's launch frame instead of a stage (see LaunchImage.h).
+    bool renderLaunchImage();
 
     // A pixel of the last frame (black outside it).
     ui::Color pixel(int x, int y) const;

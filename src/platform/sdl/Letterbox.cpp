@@ -26,4 +26,14 @@ Letterbox::Point Letterbox::normalizedToDesign(double nx, double ny) const {
     return {(nx * pixelWidth_ - viewport_.x) / scale_, (ny * pixelHeight_ - viewport_.y) / scale_};
 }
 
+Letterbox::Rect Letterbox::cover(double pictureWidth, double pictureHeight, const Rect& area) {
+    if (!(pictureWidth > 0) || !(pictureHeight > 0)) {
+        return {area.x, area.y, 0, 0};
+    }
+    const double s = std::max(area.w / pictureWidth, area.h / pictureHeight);
+    const double w = pictureWidth * s;
+    const double h = pictureHeight * s;
+    return {area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h};
+}
+
 }  // namespace platform::sdl

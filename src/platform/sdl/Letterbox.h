@@ -37,6 +37,11 @@ class Letterbox {
     // A position given as a fraction of the window (touch fingers) to design space.
     Point normalizedToDesign(double nx, double ny) const;
 
+    // Where a picture of this size lands when it covers `area`: scaled, proportions kept, until
+    // it fills the area both ways, and centred on it; what lies outside the area is for the
+    // caller to cut. Empty (at the area's origin) for a picture without a size.
+    static Rect cover(double pictureWidth, double pictureHeight, const Rect& area);
+
   private:
     int pixelWidth_;
     int pixelHeight_;

@@ -15,6 +15,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/sdl/DisplayInfo.h"
 #include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/LaunchImage.h"
 #include "platform/sdl/LoopClock.h"
 #include "platform/sdl/SystemLanguage.h"
 #include "platform/ui/Stage.h"
@@ -154,6 +155,12 @@ void SdlRuntime::updateLetterbox() {
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
     SDL_GetWindowSize(window_, &ww, &wh);
     letterbox_ = Letterbox(pw, ph, ww, wh);
+}
+
+void SdlRuntime::showLaunchImage() {
+    updateLetterbox();
+    drawLaunchImage(renderer_, images_, letterbox_);
+    SDL_RenderPresent(renderer_);
 }
 
 bool SdlRuntime::windowShowing() const {

@@ -45,6 +45,9 @@ class SdlRuntime {
     SdlRuntime(const SdlRuntime&) = delete;
     SdlRuntime& operator=(const SdlRuntime&) = delete;
 
+    // Presents the launch image (see LaunchImage.h) at once: the window's first frame, on screen
+    // while the game is built and until run() draws its first frame.
+    void showLaunchImage();
     // Runs the stage until quit() or the window is closed.
     void run(ui::Stage& stage);
     // Ends run() after the current turn of the loop (the application's exit).

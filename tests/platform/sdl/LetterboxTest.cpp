@@ -70,3 +70,42 @@ TEST(Letterbox, ADegenerateWindowStillGivesAUsableMapping) {
     EXPECT_TRUE(std::isfinite(p.x));
     EXPECT_TRUE(std::isfinite(p.y));
 }
+
+TEST(Letterbox, ACoveringPictureFillsTheAreaBothWaysCentredWithItsProportions) {
+    using Rect = Letterbox::Rect;
+    const struct {
+        const char* name;
+        double pictureW, pictureH;
+        Rect area;
+        Rect expected;
+    } cases[] = {
+        {"same size", 480, 800, {0, 0, 480, 800}, {0, 0, 480, 800}},
+        {"same proportions, scaled up, behind a bar",
+         480,
+         800,
+         {260, 0, 960, 1600},
+         {260, 0, 960, 1600}},
+        {"smaller: grows to fit", 240, 400, {0, 50, 480, 800}, {0, 50, 480, 800}},
+        {"wider: overflows left and right", 960, 800, {0, 0, 480, 800}, {-240, 0, 960, 800}},
+        {"taller: overflows above and below", 480, 1600, {0, 0, 480, 800}, {0, -400, 480, 1600}},
+        {"square into a tall area away from the origin",
+         100,
+         100,
+         {10, 20, 480, 800},
+         {-150, 20, 800, 800}},
+        {"wide and larger: shrinks to the area's height",
+         2000,
+         1000,
+         {0, 0, 480, 800},
+         {-560, 0, 1600, 800}},
+        {"no size", 0, 800, {10, 20, 480, 800}, {10, 20, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Rect r = Letterbox::cover(c.pictureW, c.pictureH, c.area);
+        EXPECT_NEAR(r.x, c.expected.x, 1e-9);
+        EXPECT_NEAR(r.y, c.expected.y, 1e-9);
+        EXPECT_NEAR(r.w, c.expected.w, 1e-9);
+        EXPECT_NEAR(r.h, c.expected.h, 1e-9);
+    }
+}
