@@ -107,16 +107,6 @@ def g_minus(s):
     glyph(s, "M26 44 L74 44 L74 56 L26 56 Z")
 
 
-def g_exit(s):
-    glyph(s, "M30 24 L58 24 L58 36 L52 36 L52 30 L36 30 L36 70 L52 70 L52 64 L58 64 L58 76 L30 76 Z")
-    glyph(s, "M48 44 L62 44 L62 34 L78 50 L62 66 L62 56 L48 56 Z")
-
-
-def g_more_games(s):
-    for (x, y), col in zip(((36, 36), (64, 36), (36, 64), (64, 64)), ("#e02a48", "#2f78d0", "#4fa83a", "#9a4fe0")):
-        s.poly([(x, y - 12), (x + 11, y), (x, y + 12), (x - 11, y)], fill=s.shade(col, .5), stroke=OUTLINE, sw=2)
-
-
 def g_save(s):
     glyph(s, "M28 26 L64 26 L74 36 L74 74 L28 74 Z")
     s.rect(38, 26, 22, 16, 1, fill=OUTLINE)
@@ -275,18 +265,6 @@ def draw_logo(s):
     lettering.draw(s, "VELLODRIM", 200, 180, 0.38)
 
 
-def character_emblem():
-    s = Svg(128, 128, 100, 100)
-    s.circle(50, 50, 48, fill=s.shade("#5a3a8a", .3, .45), stroke=OUTLINE, sw=3)
-    s.circle(50, 50, 42, stroke=GOLD, sw=2.5)
-    s.path("M50 20 C36 20 30 32 30 44 L30 58 L40 62 L40 50 L60 50 L60 62 L70 58 L70 44 C70 32 64 20 50 20 Z",
-           fill=s.shade("#c8d2dc", .5), stroke=OUTLINE, sw=2.5)
-    s.rect(38, 38, 24, 6, 2, fill=OUTLINE)
-    s.path("M50 10 Q62 14 58 24 L50 20 Z", fill=s.shade("#d8342a"), stroke=OUTLINE, sw=2)
-    s.path("M24 86 C26 72 38 64 50 64 C62 64 74 72 76 86 Z", fill=s.shade("#b8202a"), stroke=OUTLINE, sw=2.5)
-    return s
-
-
 def result_picture(kind):
     s = Svg(200, 160, 100, 80)
     if kind == "win":
@@ -347,13 +325,6 @@ def grid_background():
             col = "#4a4060" if (r + c) % 2 == 0 else "#3a3250"
             s.rect(c * 80 + 3, r * 80 + 3, 74, 74, 10, fill=s.lin([(0, light(col, .12)), (1, dark(col, .15))], 0, 0, 1, 1))
     s.rect(2, 2, 796, 796, 24, stroke=GOLD, sw=4)
-    return s
-
-
-def grid_cell():
-    s = Svg(80, 80)
-    s.rect(3, 3, 74, 74, 10, fill=s.lin([(0, "#544a6c"), (1, "#332c48")], 0, 0, 1, 1), opacity=0.85)
-    s.rect(4, 4, 72, 72, 9, stroke="#6a6088", sw=1.5, opacity=0.7)
     return s
 
 
@@ -434,7 +405,6 @@ def make(root):
         ("map_icon", "#3a8a5a", g_map), ("score_icon", "#c88a1a", g_score),
         ("resume_button", "#3aa83a", g_resume), ("close_button", "#b8202a", g_close),
         ("plus_button", "#3aa83a", g_plus), ("minus_button", "#b8202a", g_minus),
-        ("exit_icon", "#6a6a78", g_exit), ("more_games_icon", "#2f58b8", g_more_games),
         ("save_icon", "#2f78d0", g_save))]
     buttons += toggles()
     buttons += [("button_bg", button_bg()), ("play_button", play_button()),
@@ -442,11 +412,10 @@ def make(root):
                 ("level_play", small(p_level_play)), ("level_complete", small(p_complete)),
                 ("lock", small(p_lock)), ("thumbs_up", small(p_thumbs_up)),
                 ("armor_icon", small(p_armor_icon, 32)), ("flag_en", flag_en()), ("flag_ru", flag_ru()),
-                ("logo", logo()), ("character", character_emblem()),
+                ("logo", logo()),
                 ("win", result_picture("win")), ("lose", result_picture("lose")),
                 ("level_up", result_picture("level_up")), ("store_badge", store_badge()),
-                ("grid_background", grid_background()), ("grid_cell", grid_cell()),
-                ("panel_frame", frame(240, 120, "#f4e4c1", "#c8a86a", WOOD)),
+                ("grid_background", grid_background()),
                 ("popup_frame", frame(400, 300, "#4a3a5a", "#221a2e")),
                 ("app_background", menu_background()), ("start_page_background", start_background()),
                 ("launch", launch()), ("level_cell", level_cell()), ("title_banner", title_banner()),
