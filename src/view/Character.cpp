@@ -1,14 +1,20 @@
 #include "view/Character.h"
 
+#include <cmath>
+
 #include "events/MainManagerEvent.h"
 #include "gateway/ANEGatewayClass.h"
 #include "model/entity/GameSharedObject.h"
 #include "platform/ui/Binding.h"
+#include "platform/ui/FilledRect.h"
+#include "platform/ui/Skin.h"
 #include "platform/ui/TouchEvent.h"
 #include "platform/ui/VerticalLayout.h"
 #include "view/ScreenParts.h"
 #include "view/skin/MenuText.h"
+#include "view/skin/buttons/ButtonLabelStyle.h"
 #include "view/skin/buttons/ButtonSkin.h"
+#include "view/skin/buttons/SkinStates.h"
 
 namespace vellodrim {
 
@@ -20,6 +26,57 @@ constexpr float PROGRESS_Y = HEADER_Y + CompactUnitInformation::PANEL_HEIGHT + 6
 constexpr float TABS_Y = PROGRESS_Y + 48;
 constexpr float MAIN_Y = TABS_Y + 54;
 constexpr float MAIN_HEIGHT = 690 - MAIN_Y;
+
+// A tab of the views' bar. The chosen one is the menus' orange plank; the others are dark tabs
+// with a gold edge and gold letters, at full strength, since any of them can be chosen.
+class TabSkin : public ui::Skin {
+  public:
+    static constexpr float LABEL_SIZE = 22;
+
+    TabSkin()
+        : idle_(std::make_shared<ui::FilledRect>(ui::Color::rgb(0x24170E))),
+          plank_(std::make_shared<ui::BitmapImage>(ButtonSkin::BACKGROUND)),
+          label_(std::make_shared<ui::Label>()) {
+        idle_->setRadius(14);
+        idle_->setStroke(menuText::GOLD, 2);
+        addChild(idle_);
+        addChild(plank_);
+        addChild(label_);
+        buttonLabelStyle::apply(*label_, LABEL_SIZE);
+        label_->setColor(menuText::GOLD);
+        skinStates::addToggleStates(*this, *idle_, *plank_);
+        for (const char* name :
+             {"upAndSelected", "overAndSelected", "downAndSelected", "disabledAndSelected"}) {
+            states().state(name).override([this] { label_->setColor(menuText::CREAM); },
+                                          [this] { label_->setColor(menuText::GOLD); });
+        }
+    }
+
+    void setHostLabel(const std::string& label) override {
+        Skin::setHostLabel(label);
+        label_->text = label;
+        invalidateSize();
+        invalidateLayout();
+    }
+
+  protected:
+    void layoutChildren(float width, float height) override {
+        plank_->setLayoutSize(width, height);
+        // The dark tab takes the place the plank's rim takes in its picture.
+        idle_->move(2, 2);
+        idle_->setLayoutSize(width - 4, height * 54 / 64);
+        // The letters keep inside the plank's face, between its end rivets.
+        const float face = width * 0.76f;
+        label_->setFontSize(menuText::fittingSize(*label_, LABEL_SIZE, face));
+        label_->setLayoutSize(face, NAN);
+        label_->move((width - face) / 2, (height - label_->height()) / 2 - 2);
+    }
+
+  private:
+    std::shared_ptr<ui::FilledRect> idle_;
+    std::shared_ptr<ui::BitmapImage> plank_;
+    std::shared_ptr<ui::Label> label_;
+};
 }  // namespace
 
 Character::Character() {
@@ -36,10 +93,12 @@ Character::Character() {
     addChild(unitInformation_);
     auto& pointsPanel =
         ScreenParts::panel(*this, 316, HEADER_Y, 154, CompactUnitInformation::PANEL_HEIGHT);
-    auto pointsTitle = ScreenParts::caption(pointsPanel, 0, 12, 154, 15);
+    auto pointsTitle = ScreenParts::caption(pointsPanel, 10, 12, 134, 15);
     menuText::body(*pointsTitle, 15);
+    pointsTitle->setName("characterFreePointsTitle");
     texts_.push_back(
         std::make_unique<ui::LocalizedText>(pointsTitle->text, "character.freePoints"));
+    menuText::fitTogether({pointsTitle.get()}, 15, connections_);
     pointsLabel_ = ScreenParts::title(pointsPanel, 0, 40, 154, 32);
     pointsLabel_->setName("characterFreePoints");
     auto& progress = ScreenParts::panel(*this, 10, PROGRESS_Y, 460, 40);
@@ -60,10 +119,8 @@ Character::Character() {
     for (const auto& [state, key] : views) {
         auto tab = std::make_shared<ui::RadioButton>();
         tab->setName(std::string("characterTab_") + state);
-        tab->setSkin(std::make_shared<ButtonSkin>());
+        tab->setSkin(std::make_shared<TabSkin>());
         tab->setSize(148, 46);
-        connections_ += tab->selected.bind(
-            [t = tab.get()](bool selected) { t->setAlpha(selected ? 1.0f : 0.6f); });
         tab->move(tabX, TABS_Y);
         tabX += 156;
         tab->setGroup(&navigateBar);

@@ -19,11 +19,16 @@ namespace vellodrim {
 namespace ui = platform::ui;
 
 namespace {
-constexpr float PANEL_X = 20;
-constexpr float PANEL_Y = 96;
-constexpr float PANEL_WIDTH = 440;
-constexpr float PANEL_HEIGHT = 600;
+// The panel fills the screen below the banner strip, so no part of the battle shows beside it
+// but a thin dimmed rim.
+constexpr float PANEL_X = 12;
+constexpr float PANEL_Y = ScreenParts::BANNER_HEIGHT + 9;
+constexpr float PANEL_WIDTH = ScreenParts::STAGE_WIDTH - 2 * PANEL_X;
+constexpr float PANEL_HEIGHT = ScreenParts::STAGE_HEIGHT - PANEL_Y - 10;
 constexpr float STAR_SIZE = 62;
+// The five ways on share the panel's width; each caption keeps to its own slot.
+constexpr float SLOT = 90;
+constexpr float FIRST_SLOT_CENTRE = (PANEL_WIDTH - 4 * SLOT) / 2;
 constexpr double FADE_MS = 400;
 
 std::shared_ptr<ui::BitmapImage> picture(ui::Component& parent, const char* source, float x,
@@ -41,8 +46,8 @@ std::shared_ptr<ui::BitmapImage> picture(ui::Component& parent, const char* sour
 LevelFinish::LevelFinish() {
     setPercentSize(100, 100);
 
-    // The battle beneath stays in sight but takes no touch while the result shows.
-    auto& dim = add<ui::FilledRect>(ui::Color::rgb(0x05070d, 170));
+    // The battle beneath stays faintly in sight but takes no touch while the result shows.
+    auto& dim = add<ui::FilledRect>(ui::Color::rgb(0x05070d, 205));
     dim.setSize(ScreenParts::STAGE_WIDTH, ScreenParts::STAGE_HEIGHT);
 
     panel_ = std::static_pointer_cast<ui::Group>(
@@ -50,23 +55,23 @@ LevelFinish::LevelFinish() {
             .shared_from_this());
     auto& panel = *panel_;
 
-    resultLabel_ = ScreenParts::title(panel, 0, 14, PANEL_WIDTH, 36);
+    resultLabel_ = ScreenParts::title(panel, 0, 24, PANEL_WIDTH, 36);
     resultLabel_->setName("levelFinishResult");
     resultText_ = std::make_unique<ui::LocalizedText>(resultLabel_->text, "levelFinish.lose");
-    resultImage_ = picture(panel, LOSE, (PANEL_WIDTH - 175) / 2, 62, 175, 140);
-    levelUpImage_ = picture(panel, LEVEL_UP, PANEL_WIDTH - 140, 56, 120, 96);
+    resultImage_ = picture(panel, LOSE, (PANEL_WIDTH - 175) / 2, 78, 175, 140);
+    levelUpImage_ = picture(panel, LEVEL_UP, PANEL_WIDTH - 140, 72, 120, 96);
     levelUpImage_->setName("levelFinishLevelUp");
     levelUpImage_->setVisible(false);
     for (int n = 0; n < 3; ++n) {
         const float x = (PANEL_WIDTH - 3 * STAR_SIZE - 2 * 10) / 2 + n * (STAR_SIZE + 10);
-        stars_[n] = picture(panel, STAR_DISABLE, x, 212 - (n == 1 ? 8 : 0), STAR_SIZE, STAR_SIZE);
+        stars_[n] = picture(panel, STAR_DISABLE, x, 234 - (n == 1 ? 8 : 0), STAR_SIZE, STAR_SIZE);
     }
 
-    levelLabel_ = ScreenParts::caption(panel, 0, 280, PANEL_WIDTH, 20);
-    scoreLabel_ = ScreenParts::caption(panel, 0, 306, PANEL_WIDTH, 18);
+    levelLabel_ = ScreenParts::caption(panel, 0, 310, PANEL_WIDTH, 20);
+    scoreLabel_ = ScreenParts::caption(panel, 0, 340, PANEL_WIDTH, 18);
     scoreLabel_->setName("levelFinishScore");
     menuText::body(*scoreLabel_, 18);
-    totalLabel_ = ScreenParts::caption(panel, 0, 330, PANEL_WIDTH, 18);
+    totalLabel_ = ScreenParts::caption(panel, 0, 366, PANEL_WIDTH, 18);
     menuText::body(*totalLabel_, 18);
     totalLabel_->setName("levelFinishTotal");
     const auto game = [this] { return mainModel() ? mainModel()->currentGame() : nullptr; };
@@ -89,23 +94,22 @@ LevelFinish::LevelFinish() {
         "levelFinish.total");
 
     // The ways on.
-    constexpr float ROW_Y = 410;
-    constexpr float STEP = PANEL_WIDTH / 5;
+    constexpr float ROW_Y = 462;
+    const auto wayOn = [&](const char* name, const char* icon, const char* key, int slot) {
+        return ScreenParts::iconButton(panel, name, icon, key, FIRST_SLOT_CENTRE + slot * SLOT,
+                                       texts_, connections_, ROW_Y, ScreenParts::ICON_BUTTON_SIZE,
+                                       SLOT - 4);
+    };
     levelMenuBtn =
-        ScreenParts::iconButton(panel, "levelFinishMenuBtn", "images/ui/back_to_level_menu",
-                                "levelFinish.menu", STEP * 0.5f, texts_, connections_, ROW_Y);
-    replayBtn =
-        ScreenParts::iconButton(panel, "levelFinishReplayBtn", "images/ui/replay_level",
-                                "levelFinish.replay", STEP * 1.5f, texts_, connections_, ROW_Y);
-    nextLevelBtn =
-        ScreenParts::iconButton(panel, "levelFinishNextBtn", "images/ui/play_next_level",
-                                "levelFinish.next", STEP * 2.5f, texts_, connections_, ROW_Y);
+        wayOn("levelFinishMenuBtn", "images/ui/back_to_level_menu", "levelFinish.menu", 0);
+    replayBtn = wayOn("levelFinishReplayBtn", "images/ui/replay_level", "levelFinish.replay", 1);
+    nextLevelBtn = wayOn("levelFinishNextBtn", "images/ui/play_next_level", "levelFinish.next", 2);
     characterBtn =
-        ScreenParts::iconButton(panel, "levelFinishCharacterBtn", "images/ui/character_icon",
-                                "levelFinish.character", STEP * 3.5f, texts_, connections_, ROW_Y);
-    shareBtn =
-        ScreenParts::iconButton(panel, "levelFinishShareBtn", "images/ui/share_button",
-                                "levelFinish.share", STEP * 4.5f, texts_, connections_, ROW_Y);
+        wayOn("levelFinishCharacterBtn", "images/ui/character_icon", "levelFinish.character", 3);
+    shareBtn = wayOn("levelFinishShareBtn", "images/ui/share_button", "levelFinish.share", 4);
+    ScreenParts::evenCaptions({levelMenuBtn.get(), replayBtn.get(), nextLevelBtn.get(),
+                               characterBtn.get(), shareBtn.get()},
+                              connections_);
 
     // The maker's pages: the store's phone, the store badge and the maker's quill.
     const auto promo = [&panel](const char* name, std::shared_ptr<ui::Skin> skin, float x, float y,
@@ -118,13 +122,14 @@ LevelFinish::LevelFinish() {
         panel.addChild(button);
         return button;
     };
+    constexpr float PROMO_Y = 596;
     androidMarketBtn =
-        promo("levelFinishAndroidBtn", std::make_shared<AndroidButtonSkin>(), 40, 512, 80, 80);
-    storeBadgeBtn =
-        promo("levelFinishStoreBtn", std::make_shared<BitmapButtonSkin>(), 140, 528, 160, 48);
+        promo("levelFinishAndroidBtn", std::make_shared<AndroidButtonSkin>(), 48, PROMO_Y, 80, 80);
+    storeBadgeBtn = promo("levelFinishStoreBtn", std::make_shared<BitmapButtonSkin>(),
+                          (PANEL_WIDTH - 160) / 2, PROMO_Y + 16, 160, 48);
     storeBadgeBtn->icon = "images/ui/store_badge";
-    quillfenBtn = promo("levelFinishQuillfenBtn", std::make_shared<QuillfenAdButtonSkin>(true), 320,
-                        512, 80, 80);
+    quillfenBtn = promo("levelFinishQuillfenBtn", std::make_shared<QuillfenAdButtonSkin>(true),
+                        PANEL_WIDTH - 48 - 80, PROMO_Y, 80, 80);
 
     // After a win an arrow points the way on.
     nextArrow_ = std::make_shared<HelpArrow>();

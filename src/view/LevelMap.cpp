@@ -22,6 +22,8 @@ constexpr float HEADER_Y = ScreenParts::BANNER_HEIGHT + 66;
 constexpr float LIST_Y = HEADER_Y + CompactUnitInformation::PANEL_HEIGHT + 8;
 constexpr float LIST_HEIGHT = 690 - LIST_Y;
 constexpr float BAR_Y = 700;
+// How far before its button a help arrow starts; its tip, bouncing, just reaches the button.
+constexpr float ARROW_REACH = 54;
 }  // namespace
 
 LevelMap::LevelMap() {
@@ -95,19 +97,22 @@ LevelMap::LevelMap() {
     fightBtn = ScreenParts::iconButton(bar, "levelMapFightBtn", "images/ui/fight_icon",
                                        "levelMap.fight", 402, texts_, connections_);
 
-    // Arrows over the fight button before the first win and over the hero's button while
-    // points wait to be spent.
-    const auto arrowOver = [this, &bar](const ui::Button& button, const char* name) {
+    // Arrows at the fight button before the first win and at the hero's button while points
+    // wait to be spent. They lie in the bar, in the gap left of their button, and point at it
+    // sideways, so they never cover a level of the list above.
+    const auto arrowAt = [this, &bar](const ui::Button& button, const char* name) {
         auto arrow = std::make_shared<HelpArrow>();
         arrow->setName(name);
-        arrow->move(bar.x() + button.x() + (button.width() - HelpArrow::SIZE) / 2,
-                    BAR_Y - HelpArrow::SIZE + 6);
+        // Turned a quarter left about its top-left corner, the arrow points right.
+        arrow->setRotation(-90);
+        arrow->move(bar.x() + button.x() - ARROW_REACH,
+                    bar.y() + button.y() + button.height() / 2 + HelpArrow::SIZE / 2);
         arrow->setVisible(false);
         addChild(arrow);
         return arrow;
     };
-    fightArrow_ = arrowOver(*fightBtn, "levelMapFightArrow");
-    characterArrow_ = arrowOver(*characterBtn, "levelMapCharacterArrow");
+    fightArrow_ = arrowAt(*fightBtn, "levelMapFightArrow");
+    characterArrow_ = arrowAt(*characterBtn, "levelMapCharacterArrow");
 
     connections_ += backBtn->addEventListener(ui::TouchEvent::CLICK,
                                               [this](platform::Event&) { backToMainMenu(); });

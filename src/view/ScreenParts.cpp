@@ -65,7 +65,7 @@ std::shared_ptr<ui::Button> ScreenParts::iconButton(
     ui::Component& parent, const std::string& name, const std::string& icon,
     const std::string& captionKey, float centreX,
     std::vector<std::unique_ptr<ui::LocalizedText>>& texts, platform::ConnectionSet& connections,
-    float y, float size) {
+    float y, float size, float captionWidth) {
     auto button = std::make_shared<ui::Button>();
     button->setName(name);
     button->setSkin(std::make_shared<BitmapButtonSkin>());
@@ -73,13 +73,31 @@ std::shared_ptr<ui::Button> ScreenParts::iconButton(
     button->setSize(size, size);
     button->move(centreX - size / 2, y);
     parent.addChild(button);
-    constexpr float CAPTION_WIDTH = 112;
-    auto label = caption(parent, centreX - CAPTION_WIDTH / 2, y + size + 2, CAPTION_WIDTH, 15);
+    auto label =
+        caption(parent, centreX - captionWidth / 2, y + size + 2, captionWidth, CAPTION_SIZE);
+    label->setName(name + "Caption");
     texts.push_back(std::make_unique<ui::LocalizedText>(label->text, captionKey));
+    menuText::fitTogether({label.get()}, CAPTION_SIZE, connections);
     // The caption fades with its button.
     connections += button->enabled.bind(
         [caption = label.get()](bool enabled) { caption->setAlpha(enabled ? 1.0f : 0.5f); });
     return button;
+}
+
+ui::Label* ScreenParts::captionOf(const ui::Button& button) {
+    auto* parent = button.parent();
+    return parent ? parent->find<ui::Label>(button.name() + "Caption") : nullptr;
+}
+
+void ScreenParts::evenCaptions(const std::vector<const ui::Button*>& buttons,
+                               platform::ConnectionSet& connections) {
+    std::vector<ui::Label*> captions;
+    for (const auto* button : buttons) {
+        if (auto* label = captionOf(*button)) {
+            captions.push_back(label);
+        }
+    }
+    menuText::fitTogether(captions, CAPTION_SIZE, connections);
 }
 
 }  // namespace vellodrim

@@ -20,6 +20,8 @@ class ScreenParts {
     // The banner strip lies over the top of the screen in the states that show it.
     static constexpr float BANNER_HEIGHT = 75;
     static constexpr float ICON_BUTTON_SIZE = 60;
+    static constexpr float CAPTION_WIDTH = 112;
+    static constexpr float CAPTION_SIZE = 15;
 
     // A dark rounded panel with a thin gold edge, placed in parent; children go into it. An
     // opaque one hides a busy screen beneath completely.
@@ -34,12 +36,20 @@ class ScreenParts {
     // A centred line of bold cream text.
     static std::shared_ptr<platform::ui::Label> caption(platform::ui::Component& parent, float x,
                                                         float y, float width, float size = 16);
-    // A round picture button centred on centreX with its caption (a text key) under it.
+    // A round picture button centred on centreX with its caption (a text key) under it, named
+    // after the button with "Caption" added. The caption is captionWidth wide, centred on the
+    // button, and its letters shrink as far as a long text needs to fit that.
     static std::shared_ptr<platform::ui::Button> iconButton(
         platform::ui::Component& parent, const std::string& name, const std::string& icon,
         const std::string& captionKey, float centreX,
         std::vector<std::unique_ptr<platform::ui::LocalizedText>>& texts,
-        platform::ConnectionSet& connections, float y = 6, float size = ICON_BUTTON_SIZE);
+        platform::ConnectionSet& connections, float y = 6, float size = ICON_BUTTON_SIZE,
+        float captionWidth = CAPTION_WIDTH);
+    // The caption of an icon button, or null.
+    static platform::ui::Label* captionOf(const platform::ui::Button& button);
+    // The captions of a row of icon buttons take one size, so the row reads evenly.
+    static void evenCaptions(const std::vector<const platform::ui::Button*>& buttons,
+                             platform::ConnectionSet& connections);
 };
 
 }  // namespace vellodrim

@@ -30,6 +30,25 @@ bool fullyVisible(LevelMap& map, long index) {
     return r.y() >= top && r.y() + r.height() <= top + list.height();
 }
 
+// A component's box on the stage (the box around its corners, whatever its turn).
+platform::ui::Rect stageBounds(const platform::ui::Component& c) {
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const auto corner :
+         {platform::ui::Point{0, 0}, platform::ui::Point{c.width(), 0},
+          platform::ui::Point{0, c.height()}, platform::ui::Point{c.width(), c.height()}}) {
+        const auto p = c.localToGlobal(corner);
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, p.x);
+        bottom = std::max(bottom, p.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+bool overlap(const platform::ui::Rect& a, const platform::ui::Rect& b) {
+    return !a.intersection(b).empty();
+}
+
 std::size_t count(const std::vector<std::string>& calls, const std::string& prefix) {
     return static_cast<std::size_t>(std::count_if(
         calls.begin(), calls.end(), [&](const auto& c) { return c.rfind(prefix, 0) == 0; }));
@@ -213,6 +232,46 @@ TEST(LevelMapButtons, CharacterLeaderboardAndBack) {
     GameFlows::post(MainManagerEvent::GO_TO_LEVEL_MAP);
     h.tap("levelMapBackBtn");
     EXPECT_EQ(h.state(), MobileGame::STATE_START_GAME);
+}
+
+TEST(LevelMapArrows, ShowTheWayWithoutCoveringALevelOrAnotherButton) {
+    GameHarness h;
+    GameFlows::newGame(h);
+    auto& map = *h.view().levelMap;
+    auto* fightArrow = h.find("levelMapFightArrow");
+    auto* heroArrow = h.find("levelMapCharacterArrow");
+    ASSERT_NE(fightArrow, nullptr);
+    ASSERT_NE(heroArrow, nullptr);
+    // Before the first win the fight button is pointed out; the hero's while points wait.
+    h.model().currentGame()->personage()->freePoints = 2;
+    map.open();
+    h.advanceFrames(2);
+    EXPECT_TRUE(GameHarness::showing(*fightArrow));
+    EXPECT_TRUE(GameHarness::showing(*heroArrow));
+
+    const auto list = stageBounds(*map.levelScroller);
+    const std::pair<platform::ui::Component*, platform::ui::Button*> arrows[] = {
+        {fightArrow, map.fightBtn.get()}, {heroArrow, map.characterBtn.get()}};
+    for (const auto& [arrow, target] : arrows) {
+        SCOPED_TRACE(arrow->name());
+        const auto bounds = stageBounds(*arrow);
+        EXPECT_FALSE(overlap(bounds, list));
+        EXPECT_TRUE(overlap(bounds, stageBounds(*target)));
+        for (auto* other : {map.backBtn.get(), map.characterBtn.get(), map.leaderboardBtn.get(),
+                            map.fightBtn.get()}) {
+            if (other != target) {
+                EXPECT_FALSE(overlap(bounds, stageBounds(*other))) << other->name();
+            }
+            EXPECT_FALSE(overlap(bounds, stageBounds(*h.find(other->name() + "Caption"))))
+                << other->name();
+        }
+    }
+
+    GameFlows::playLevel(h, 1, true, 3, 100, 1);
+    h.model().currentGame()->personage()->freePoints = 0;
+    GameFlows::post(MainManagerEvent::GO_TO_LEVEL_MAP);
+    EXPECT_FALSE(GameHarness::showing(*fightArrow));
+    EXPECT_FALSE(GameHarness::showing(*heroArrow));
 }
 
 TEST(LevelMapPictures, RussianTexts) {

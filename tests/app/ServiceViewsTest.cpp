@@ -114,6 +114,7 @@ TEST(ServiceViews, TheShareCardCopiesTheTextOrOpensAMailDraft) {
     GameHarness h(desktop());
     GameFlows::newGame(h);
     GameFlows::playLevel(h, 1, false, 0, 0, 5);
+    h.advance(500);
     auto* card = h.game().shareCardView();
     ASSERT_NE(card, nullptr);
 
@@ -151,6 +152,7 @@ TEST(ServiceViews, RussianTexts) {
     h.renderPng("leaderboard_ru");
     h.tap("leaderboardCloseBtn");
     GameFlows::playLevel(h, 1, false, 0, 0, 5);
+    h.advance(500);
     h.tap("levelFinishShareBtn");
     h.renderPng("share_card_ru");
 }

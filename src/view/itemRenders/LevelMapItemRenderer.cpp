@@ -49,6 +49,8 @@ LevelMapItemRenderer::LevelMapItemRenderer() {
             title_->text = menuText::fill(pattern, id);
         },
         "levelMap.level");
+    // A three-digit level in a long word keeps clear of the status icon.
+    menuText::fitTogether({title_.get()}, 24, connections_);
 
     // The two columns the states fill from the top.
     firstColumn_ = std::make_shared<ui::Group>(std::make_unique<ui::VerticalLayout>());

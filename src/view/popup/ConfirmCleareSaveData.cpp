@@ -13,6 +13,9 @@ namespace vellodrim {
 namespace {
 constexpr float PADDING = 36;
 constexpr float CLOSE_SIZE = 56;
+constexpr float CLOSE_INSET = 28;
+constexpr float CLOSE_TOP = 16;
+constexpr float QUESTION_TOP = 56;
 constexpr float OK_WIDTH = 180;
 constexpr float OK_HEIGHT = 60;
 }  // namespace
@@ -107,10 +110,13 @@ void ConfirmCleareSaveData::measure(float& width, float& height) {
 
 void ConfirmCleareSaveData::layoutChildren(float width, float height) {
     frame_->setLayoutSize(width, height);
-    closeButton_->move(width - CLOSE_SIZE - 6, 6);
-    question_->setLayoutSize(std::max(0.0f, width - 2 * PADDING), height - OK_HEIGHT - 3 * 28);
-    question_->move(PADDING, 44);
-    okButton_->move((width - OK_WIDTH) / 2, height - OK_HEIGHT - 30);
+    // Inside the frame, clear of the gold ornament in its corner.
+    closeButton_->move(width - CLOSE_SIZE - CLOSE_INSET, CLOSE_TOP);
+    // The question sits between the close button's row and OK, centred in what is left.
+    const float okY = height - OK_HEIGHT - 30;
+    question_->setLayoutSize(std::max(0.0f, width - 2 * PADDING), okY - 8 - QUESTION_TOP);
+    question_->move(PADDING, QUESTION_TOP);
+    okButton_->move((width - OK_WIDTH) / 2, okY);
 }
 
 }  // namespace vellodrim

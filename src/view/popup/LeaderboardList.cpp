@@ -61,7 +61,7 @@ LeaderboardList::LeaderboardList(std::shared_ptr<platform::services::LocalLeader
     : leaderboard_(std::move(leaderboard)), popUps_(popUps) {
     setName("leaderboardList");
     setSize(WIDTH, HEIGHT);
-    auto& panel = ScreenParts::panel(*this, 0, 0, WIDTH, HEIGHT);
+    auto& panel = ScreenParts::panel(*this, 0, 0, WIDTH, HEIGHT, true);
     auto title = ScreenParts::title(panel, 0, 16, WIDTH, 28);
     texts_.push_back(std::make_unique<ui::LocalizedText>(title->text, "leaderboard.title"));
 

@@ -13,7 +13,7 @@ namespace ui = platform::ui;
 namespace {
 constexpr float WIDTH = 420;
 constexpr float HEIGHT = 430;
-constexpr float BUTTON_WIDTH = 300;
+constexpr float BUTTON_WIDTH = 340;
 constexpr float BUTTON_HEIGHT = 56;
 }  // namespace
 
@@ -22,7 +22,7 @@ ShareCardView::ShareCardView(std::shared_ptr<platform::services::ShareCard> card
     : card_(std::move(card)), popUps_(popUps) {
     setName("shareCard");
     setSize(WIDTH, HEIGHT);
-    auto& panel = ScreenParts::panel(*this, 0, 0, WIDTH, HEIGHT);
+    auto& panel = ScreenParts::panel(*this, 0, 0, WIDTH, HEIGHT, true);
     title_ = ScreenParts::title(panel, 0, 18, WIDTH, 30);
     title_->setName("shareCardTitle");
     auto text = std::make_shared<ui::RichText>();

@@ -9,7 +9,8 @@
 
 namespace vellodrim {
 
-// A text button: the wooden plank of the menus with the host's label centred on it.
+// A text button: the wooden plank of the menus with the host's label centred on it. The label
+// keeps to the plank's face between its end rivets; a long one gets smaller letters.
 class ButtonSkin : public platform::ui::Skin {
   public:
     static constexpr const char* BACKGROUND = "images/ui/button_bg";
