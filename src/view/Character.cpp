@@ -4,6 +4,7 @@
 
 #include "events/MainManagerEvent.h"
 #include "gateway/ANEGatewayClass.h"
+#include "model/StatPointFactors.h"
 #include "model/entity/GameSharedObject.h"
 #include "platform/ui/Binding.h"
 #include "platform/ui/FilledRect.h"
@@ -142,13 +143,19 @@ Character::Character() {
     statColumn->layout().setGap(18);
     statColumn->move(18, 20);
     stats.addChild(statColumn);
-    const std::pair<std::shared_ptr<StatPoinControl>*, const char*> controls[] = {
-        {&maxHealthPoint, "maxHealth"},
-        {&damagePoint, "damage"},
-        {&armorPoint, "armor"},
-        {&intelligencePoint, "intelligence"}};
-    for (const auto& [control, stat] : controls) {
+    // A point buys what the campaign is balanced for: health comes in larger steps than the
+    // three fighting stats.
+    const struct {
+        std::shared_ptr<StatPoinControl>* control;
+        const char* stat;
+        int factor;
+    } controls[] = {{&maxHealthPoint, "maxHealth", StatPointFactors::MAX_HEALTH},
+                    {&damagePoint, "damage", StatPointFactors::DAMAGE},
+                    {&armorPoint, "armor", StatPointFactors::ARMOR},
+                    {&intelligencePoint, "intelligence", StatPointFactors::INTELLIGENCE}};
+    for (const auto& [control, stat, factor] : controls) {
         *control = std::make_shared<StatPoinControl>();
+        (*control)->factor = factor;
         (*control)->setPartNames(std::string(stat) + "Point");
         texts_.push_back(std::make_unique<ui::LocalizedText>(
             (*control)->statLabel, std::string("character.stat.") + stat));

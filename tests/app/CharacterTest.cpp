@@ -6,6 +6,7 @@
 
 #include "events/MainManagerEvent.h"
 #include "model/ADConst.h"
+#include "model/StatPointFactors.h"
 #include "model/entity/GameSharedObject.h"
 #include "model/entity/rpg/Personage.h"
 #include "support/GameFlows.h"
@@ -92,13 +93,18 @@ TEST(CharacterPoints, SaveMakesThePendingPointsTheHerosAndWritesThem) {
     auto& page = *h.view().character;
     hero.damage = 10;
     const int armor = hero.armor();
+    const int maxHealth = hero.maxHealth();
+    // A health point buys the step the campaign's balance was proven with, not a single point.
+    const int healthStep = vellodrim::StatPointFactors::MAX_HEALTH;
     h.tap("damagePointPlus");
     h.tap("damagePointPlus");
-    h.tap("armorPointPlus");
+    h.tap("maxHealthPointPlus");
     EXPECT_EQ(page.damagePoint->summaryStatValue(), 12);
+    EXPECT_EQ(page.maxHealthPoint->summaryStatValue(), maxHealth + healthStep);
     EXPECT_EQ(hero.damage(), 10);
     EXPECT_NE(page.damagePoint->labelText().find("12"), std::string::npos);
-    // Every plus stays on: 3 of 5 points are pending.
+    h.tap("armorPointPlus");
+    // Every plus stays on: 4 of 5 points are pending.
     for (auto* c : controls(page)) {
         EXPECT_TRUE(c->plusBtn->enabled());
     }
@@ -107,14 +113,16 @@ TEST(CharacterPoints, SaveMakesThePendingPointsTheHerosAndWritesThem) {
     h.tap("characterSaveBtn");
     EXPECT_EQ(hero.damage(), 12);
     EXPECT_EQ(hero.armor(), armor + 1);
-    EXPECT_EQ(hero.freePoints(), 2);
+    EXPECT_EQ(hero.maxHealth(), maxHealth + healthStep);
+    EXPECT_EQ(hero.freePoints(), 1);
     EXPECT_EQ(page.reservePoints(), 0);
     EXPECT_EQ(page.damagePoint->thisPoint(), 0);
     EXPECT_EQ(page.damagePoint->summaryStatValue(), 12);
     const auto saved = savedHero(h);
     EXPECT_EQ(saved["damage"], 12);
     EXPECT_EQ(saved["armor"], armor + 1);
-    EXPECT_EQ(saved["freePoints"], 2);
+    EXPECT_EQ(saved["maxHealth"], maxHealth + healthStep);
+    EXPECT_EQ(saved["freePoints"], 1);
 }
 
 TEST(CharacterPoints, LeavingDropsNothingButComingBackStartsAfresh) {
