@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -281,14 +282,28 @@ TEST_F(AssetManifestTest, FontsAreInstalled) {
     const std::map<std::string, std::string> fonts{
         {"VELLODRIM_FONT_DISPLAY", VELLODRIM_FONT_DISPLAY},
         {"VELLODRIM_FONT_TEXT", VELLODRIM_FONT_TEXT}};
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
     int seen = 0;
     for (const auto& e : entries()) {
         if (e.kind != "font")
             continue;
         ASSERT_TRUE(fonts.count(e.setting)) << e.id << " names no known font setting";
-        EXPECT_TRUE(fs::is_regular_file(fonts.at(e.setting))) << fonts.at(e.setting);
+        const std::string& file = fonts.at(e.setting);
+        EXPECT_TRUE(fs::is_regular_file(file)) << file;
         ++seen;
+        // Both languages' letters, capitals and small ones.
+        TTF_Font* font = TTF_OpenFont(file.c_str(), 16);
+        ASSERT_NE(font, nullptr) << file << ": " << TTF_GetError();
+        const struct {
+            const char* letter;
+            Uint32 code;
+        } letters[] = {{"W", U'W'}, {"g", U'g'}, {"Ж", U'Ж'}, {"я", U'я'}, {"Ё", U'Ё'}};
+        for (const auto& l : letters) {
+            EXPECT_TRUE(TTF_GlyphIsProvided32(font, l.code)) << e.id << " lacks " << l.letter;
+        }
+        TTF_CloseFont(font);
     }
+    TTF_Quit();
     EXPECT_EQ(seen, 2);
 }
 

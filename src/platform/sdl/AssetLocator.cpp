@@ -12,15 +12,26 @@ namespace fs = std::filesystem;
 AssetLocator::AssetLocator(fs::path root) : root_(std::move(root)) {}
 
 fs::path AssetLocator::defaultRoot() {
+    fs::path executableFolder;
     if (char* base = SDL_GetBasePath()) {
-        fs::path beside = fs::path(base) / "assets";
+        executableFolder = base;
         SDL_free(base);
-        std::error_code ec;
-        if (fs::is_directory(beside, ec)) {
-            return beside;
+    }
+    return rootFor(executableFolder, VELLODRIM_ASSET_DIR);
+}
+
+fs::path AssetLocator::rootFor(const fs::path& executableFolder, const fs::path& fallback) {
+    if (executableFolder.empty()) {
+        return fallback;
+    }
+    std::error_code ec;
+    for (const fs::path& candidate :
+         {executableFolder / "assets", executableFolder / VELLODRIM_INSTALLED_ASSETS_FROM_BIN}) {
+        if (fs::is_directory(candidate, ec)) {
+            return candidate.lexically_normal();
         }
     }
-    return VELLODRIM_ASSET_DIR;
+    return fallback;
 }
 
 bool AssetLocator::isValidId(std::string_view id) {

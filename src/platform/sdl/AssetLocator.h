@@ -16,9 +16,14 @@ class AssetLocator {
   public:
     explicit AssetLocator(std::filesystem::path root);
 
-    // The folder "assets" beside the executable when there is one (an installed game), else
-    // the source tree's folder the build was made from.
+    // rootFor() the running executable's folder, falling back to the source tree's folder the
+    // build was made from.
     static std::filesystem::path defaultRoot();
+    // The asset folder of an executable in `executableFolder`: the folder "assets" beside it,
+    // else share/vellodrim/assets of the tree it is installed in (../share/vellodrim/assets
+    // from bin/), else `fallback`.
+    static std::filesystem::path rootFor(const std::filesystem::path& executableFolder,
+                                         const std::filesystem::path& fallback);
 
     const std::filesystem::path& root() const { return root_; }
 

@@ -4,16 +4,28 @@
 
 #include <algorithm>
 
+#include "platform/sdl/AssetLocator.h"
+
 namespace platform::sdl {
 
 namespace {
 constexpr int MAX_PIXEL_SIZE = 512;
 }  // namespace
 
-FontLibrary::FontLibrary() : FontLibrary(VELLODRIM_FONT_DISPLAY, VELLODRIM_FONT_TEXT) {}
+FontLibrary::Files FontLibrary::filesFor(const std::filesystem::path& assetRoot) {
+    namespace fs = std::filesystem;
+    const fs::path beside = (assetRoot / ".." / "fonts").lexically_normal();
+    auto pick = [&beside](const fs::path& built) {
+        std::error_code ec;
+        const fs::path own = beside / built.filename();
+        return fs::is_regular_file(own, ec) ? own.string() : built.string();
+    };
+    return {pick(VELLODRIM_FONT_DISPLAY), pick(VELLODRIM_FONT_TEXT)};
+}
 
-FontLibrary::FontLibrary(std::string displayFile, std::string textFile)
-    : files_{std::move(displayFile), std::move(textFile)} {
+FontLibrary::FontLibrary() : FontLibrary(filesFor(AssetLocator::defaultRoot())) {}
+
+FontLibrary::FontLibrary(Files files) : files_{std::move(files.display), std::move(files.text)} {
     // SDL_ttf counts its users; every library holds one reference.
     ttfReady_ = TTF_Init() == 0;
 }

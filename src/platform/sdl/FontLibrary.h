@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,9 +20,19 @@ class FontLibrary {
         int width = 0;
         int height = 0;
     };
+    struct Files {
+        std::string display;
+        std::string text;
+    };
 
+    // The font files that go with an asset folder: each face's file in the folder "fonts"
+    // beside it (an installed game) when it is there, else the one the build found on the
+    // system (VELLODRIM_FONT_DISPLAY, VELLODRIM_FONT_TEXT).
+    static Files filesFor(const std::filesystem::path& assetRoot);
+
+    // The files for AssetLocator::defaultRoot().
     FontLibrary();
-    FontLibrary(std::string displayFile, std::string textFile);
+    explicit FontLibrary(Files files);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;

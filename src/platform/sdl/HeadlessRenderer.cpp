@@ -12,6 +12,7 @@ namespace platform::sdl {
 
 HeadlessRenderer::HeadlessRenderer(int pixelWidth, int pixelHeight, std::filesystem::path assetRoot)
     : images_(AssetLocator(std::move(assetRoot))),
+      fonts_(FontLibrary::filesFor(images_.assets().root())),
       textMetrics_(fonts_),
       assetMetrics_(images_),
       textMetricsInstall_(textMetrics_),

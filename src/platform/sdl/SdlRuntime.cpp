@@ -50,6 +50,7 @@ bool envFlag(const char* name) {
 SdlRuntime::SdlRuntime(RuntimeOptions options)
     : options_(std::move(options)),
       images_(AssetLocator(assetRootOf(options_))),
+      fonts_(FontLibrary::filesFor(images_.assets().root())),
       textMetrics_(fonts_),
       assetMetrics_(images_),
       textMetricsInstall_(textMetrics_),

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "AssetFolder.h"
 #include "platform/sdl/AssetLocator.h"
+#include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/ImageLibrary.h"
 
+namespace fs = std::filesystem;
 using platform::sdl::AssetLocator;
+using platform::sdl::FontLibrary;
 using platform::sdl::ImageLibrary;
 
 TEST(AssetLocator, AcceptsOnlyPlainRelativeIds) {
@@ -53,6 +60,66 @@ TEST(AssetLocator, FindsPicturesClipFramesAndSounds) {
     EXPECT_TRUE(assets.clipFrames("images/a").empty());
     EXPECT_EQ(assets.sound("sounds/pop"), folder.root() / "sounds/pop.wav");
     EXPECT_FALSE(assets.sound("sounds/none"));
+}
+
+TEST(AssetLocator, AnExecutableFindsTheAssetsBesideItOrInTheTreeItIsInstalledIn) {
+    const struct {
+        const char* name;
+        std::vector<std::string> folders;  // made below the temporary tree
+        std::string executable;
+        std::string expected;  // empty: the fallback
+    } cases[] = {
+        {"beside the executable", {"game/assets"}, "game", "game/assets"},
+        {"installed: bin/ and share/vellodrim/assets",
+         {"usr/bin", "usr/share/vellodrim/assets"},
+         "usr/bin",
+         "usr/share/vellodrim/assets"},
+        {"beside comes first",
+         {"usr/bin/assets", "usr/share/vellodrim/assets"},
+         "usr/bin",
+         "usr/bin/assets"},
+        {"another game's share folder is not ours",
+         {"usr/bin", "usr/share/othergame/assets"},
+         "usr/bin",
+         ""},
+        {"nothing: the fallback", {"build"}, "build", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AssetFolder tree;
+        for (const auto& f : c.folders) {
+            fs::create_directories(tree.root() / f);
+        }
+        const fs::path fallback = "/source/assets";
+        const fs::path expected = c.expected.empty() ? fallback : tree.root() / c.expected;
+        EXPECT_EQ(AssetLocator::rootFor(tree.root() / c.executable, fallback), expected);
+        // SDL's base path ends with a separator.
+        EXPECT_EQ(AssetLocator::rootFor((tree.root() / c.executable).string() + "/", fallback),
+                  expected);
+    }
+    EXPECT_EQ(AssetLocator::rootFor("", "/source/assets"), "/source/assets");
+}
+
+TEST(FontLibrary, EachFaceIsTakenFromTheFontsBesideTheAssetsWhenItIsThere) {
+    const fs::path builtDisplay = VELLODRIM_FONT_DISPLAY;
+    const fs::path builtText = VELLODRIM_FONT_TEXT;
+    AssetFolder tree;
+    fs::create_directories(tree.root() / "share/assets");
+    // Nothing beside: the fonts the build found.
+    auto files = FontLibrary::filesFor(tree.root() / "share/assets");
+    EXPECT_EQ(files.display, builtDisplay.string());
+    EXPECT_EQ(files.text, builtText.string());
+    // Only the text face beside: it comes from there, the display face still from the system.
+    fs::create_directories(tree.root() / "share/fonts");
+    fs::copy_file(builtText, tree.root() / "share/fonts" / builtText.filename());
+    for (const fs::path& root : {tree.root() / "share/assets", tree.root() / "share/assets/"}) {
+        files = FontLibrary::filesFor(root);
+        EXPECT_EQ(files.display, builtDisplay.string());
+        EXPECT_EQ(fs::path(files.text), tree.root() / "share/fonts" / builtText.filename());
+    }
+    FontLibrary fonts(files);
+    EXPECT_NE(fonts.font(FontLibrary::Face::TEXT, 20), nullptr);
+    EXPECT_NE(fonts.font(FontLibrary::Face::DISPLAY, 20), nullptr);
 }
 
 TEST(ImageLibrary, ReadsNaturalSizesAndRemembersMissingAndDamagedPictures) {

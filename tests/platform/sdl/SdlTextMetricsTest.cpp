@@ -52,7 +52,7 @@ TEST(SdlTextMetrics, LinesBreakAtSpacesToFitTheWidth) {
 }
 
 TEST(FontLibrary, AFontFileThatCannotBeOpenedGivesNoFontAndMeasuresNothing) {
-    FontLibrary fonts("/nonexistent/display.ttf", "/nonexistent/text.ttf");
+    FontLibrary fonts({"/nonexistent/display.ttf", "/nonexistent/text.ttf"});
     EXPECT_EQ(fonts.font(FontLibrary::Face::TEXT, 12), nullptr);
     EXPECT_EQ(fonts.measure(FontLibrary::Face::TEXT, 12, "text").width, 0);
     SdlTextMetrics metrics(fonts);
