@@ -132,11 +132,19 @@ CampaignSimulation::CampaignSimulation(std::shared_ptr<MainLibrary> library,
     : library_(std::move(library)), experienceTable_(std::move(experienceTable)) {}
 
 MoveItem CampaignSimulation::naiveMove(const HeadlessBattle& battle) {
-    return *battle.board.findMoveItemResolve();
+    return naiveMove(battle.board);
+}
+
+MoveItem CampaignSimulation::naiveMove(const LevelPlayingData& board) {
+    return *board.findMoveItemResolve();
 }
 
 MoveItem CampaignSimulation::carefulMove(const HeadlessBattle& battle) {
-    const LevelPlayingData& board = battle.board;
+    return carefulMove(battle.board, *battle.battle.personage(), *battle.battle.monster());
+}
+
+MoveItem CampaignSimulation::carefulMove(const LevelPlayingData& board, const Personage& hero,
+                                         const Monster& monster) {
     std::unordered_map<int, const Action*> actions;
     for (const auto& kind : *board.levelData()->itemTypes()) {
         actions[kind->itemId()] = kind->action().get();
@@ -160,9 +168,7 @@ MoveItem CampaignSimulation::carefulMove(const HeadlessBattle& battle) {
                 KindGrid swapped = grid;
                 swapped.set(a.column, a.row, grid.at(b.column, b.row));
                 swapped.set(b.column, b.row, grid.at(a.column, a.row));
-                const double value =
-                    swapValue(std::move(swapped), actions, *battle.battle.personage(),
-                              *battle.battle.monster());
+                const double value = swapValue(std::move(swapped), actions, hero, monster);
                 if (value > bestValue) {
                     bestValue = value;
                     best = MoveItem(a, b);
@@ -170,7 +176,7 @@ MoveItem CampaignSimulation::carefulMove(const HeadlessBattle& battle) {
             }
         }
     }
-    return best ? *best : naiveMove(battle);
+    return best ? *best : naiveMove(board);
 }
 
 void CampaignSimulation::spendPoints(Personage& hero, int& spentSoFar) {
@@ -233,8 +239,10 @@ CampaignSimulation::Result CampaignSimulation::run(std::size_t templateIndex,
     result.idPersonage = hero->idPersonage();
     result.battleType = hero->battleType().value_or("");
     result.strategy = options.strategy;
-    const HeadlessBattle::Player player =
-        options.strategy == Strategy::Careful ? &carefulMove : &naiveMove;
+    const bool careful = options.strategy == Strategy::Careful;
+    const HeadlessBattle::Player player = [careful](const HeadlessBattle& b) {
+        return careful ? carefulMove(b) : naiveMove(b);
+    };
 
     HeadlessBattle battle(model);
     int spent = 0;

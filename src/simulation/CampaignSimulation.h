@@ -13,6 +13,8 @@
 namespace vellodrim {
 
 class HeadlessBattle;
+class LevelPlayingData;
+class Monster;
 
 // Plays the campaign as a player would: a hero from a template fights the levels in order,
 // replaying each until it is won; experience is added after every battle, won or lost, the
@@ -69,6 +71,10 @@ class CampaignSimulation {
 
     static MoveItem naiveMove(const HeadlessBattle& battle);
     static MoveItem carefulMove(const HeadlessBattle& battle);
+    // The same choices on any board at rest and its fighters (the battle screen's, say).
+    static MoveItem naiveMove(const LevelPlayingData& board);
+    static MoveItem carefulMove(const LevelPlayingData& board, const Personage& hero,
+                                const Monster& monster);
     // Spends every free point: warriors on damage, health and armour, mages on intelligence,
     // health and armour, archers on damage and health.
     static void spendPoints(Personage& hero, int& spentSoFar);

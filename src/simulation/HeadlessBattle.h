@@ -48,6 +48,8 @@ class HeadlessBattle : public IGameArea,
 
     LevelPlayingData board{this};
     LevelBattleData battle{this};
+    // The experience of the battle under way so far (its score too).
+    int experience() const { return experience_; }
 
     // IGameArea
     IMainContainer& mainContainer() override { return *this; }
