@@ -12,7 +12,8 @@ namespace vellodrim {
 
 // Draws the desktop's house advertisements as the plug-in decides them: the banner strip where
 // the banner call placed it (the top of the screen, centred, in the game's states that show
-// it), and the full-screen card over everything, as a modal pop-up, until its close button.
+// it), and the full-screen card over everything, as a modal pop-up, until its close button or
+// BACK.
 // It lies over the screens and takes touches only on the banner itself.
 class AdvertisingContainer : public platform::ui::Group {
   public:

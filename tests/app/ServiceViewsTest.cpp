@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "events/MainManagerEvent.h"
 #include "model/entity/GameSharedObject.h"
+#include "platform/ui/KeyCode.h"
 #include "support/GameFlows.h"
 #include "support/GameHarness.h"
 
@@ -139,6 +143,74 @@ TEST(ServiceViews, TheShareCardCopiesTheTextOrOpensAMailDraft) {
     h.tap("shareCloseBtn");
     EXPECT_FALSE(card->shown());
     EXPECT_EQ(h.clipboard->texts.size(), 1u);
+}
+
+// On a phone these are the services' own screens, and BACK closes them without reaching the
+// game; here each view takes BACK first, so the game's routing does not change the screen.
+TEST(ServiceViews, BackClosesTheShownServiceScreenAndLeavesTheScreenBeneath) {
+    GameHarness h(desktop());
+    GameFlows::newGame(h);
+    auto* ads = h.game().advertisingContainer();
+    auto* list = h.game().leaderboardList();
+    auto* card = h.game().shareCardView();
+    ASSERT_TRUE(ads && list && card);
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        // The view and its service both say whether it shows.
+        std::function<bool()> viewShown;
+        std::function<bool()> serviceShown;
+        platform::ui::Component* screen;
+        const char* state;
+        // Where the next BACK goes, the game's own routing again.
+        const char* afterNextBack;
+    };
+    const std::vector<Case> cases = {
+        {"scores on the map",
+         [&] {
+             GameFlows::post(MainManagerEvent::GO_TO_LEVEL_MAP);
+             h.tap("levelMapLeaderboardBtn");
+         },
+         [&] { return list->shown(); }, [&] { return list->shown(); }, h.view().levelMap.get(),
+         MobileGame::STATE_LEVEL_MAP, MobileGame::STATE_START_GAME},
+        {"scores on the character page",
+         [&] {
+             GameFlows::post(MainManagerEvent::GO_TO_LEVEL_MAP);
+             GameFlows::post(MainManagerEvent::OPEN_CHARACTER_PAGE);
+             h.tap("characterLeaderboardBtn");
+         },
+         [&] { return list->shown(); }, [&] { return list->shown(); }, h.view().character.get(),
+         MobileGame::STATE_CHARACTER, MobileGame::STATE_LEVEL_MAP},
+        {"advertisement after a win", [&] { winLevel(h, 1); }, [&] { return ads->cardShown(); },
+         [&] { return h.houseAds->fullScreenShown(); }, h.view().levelFinish.get(),
+         MobileGame::STATE_FINISH_LEVEL, MobileGame::STATE_LEVEL_MAP},
+        {"share card on the result",
+         [&] {
+             GameFlows::playLevel(h, 1, false, 0, 0, 5);
+             h.advance(500);
+             h.tap("levelFinishShareBtn");
+         },
+         [&] { return card->shown(); }, [&] { return h.shareCard->shown(); },
+         h.view().levelFinish.get(), MobileGame::STATE_FINISH_LEVEL, MobileGame::STATE_LEVEL_MAP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        ASSERT_TRUE(c.viewShown());
+        ASSERT_TRUE(c.serviceShown());
+        EXPECT_TRUE(h.stage().keyDown(platform::ui::KeyCode::BACK));
+        h.stage().keyUp(platform::ui::KeyCode::BACK);
+        EXPECT_FALSE(c.viewShown());
+        EXPECT_FALSE(c.serviceShown());
+        EXPECT_EQ(h.game().popUps().count(), 0u);
+        EXPECT_EQ(h.state(), c.state);
+        EXPECT_EQ(h.view().currentState(), c.state);
+        EXPECT_TRUE(GameHarness::showing(*c.screen));
+
+        h.pressBack();
+        EXPECT_EQ(h.state(), c.afterNextBack);
+    }
+    EXPECT_EQ(h.exitRequests, 0);
 }
 
 TEST(ServiceViews, RussianTexts) {

@@ -152,6 +152,20 @@ bool Stage::isTouchDown(int touchId) const {
 
 bool Stage::dispatchKey(Signal<KeyboardEvent&>& listeners, const char* type, int keyCode) {
     KeyboardEvent event(type, keyCode);
+    // The pop-ups hear the key first, the top one first: a window over the application may deal
+    // with BACK itself (close) before the application's own routing runs. A listener may take
+    // pop-ups away, so the list is taken before and each is checked before it hears the key.
+    const std::vector<std::shared_ptr<Component>> popUps(popUpLayer_->children().rbegin(),
+                                                         popUpLayer_->children().rend());
+    for (const auto& popUp : popUps) {
+        if (popUp->parent() != popUpLayer_.get()) {
+            continue;
+        }
+        popUp->dispatchEvent(event);
+        if (event.handled()) {
+            return true;
+        }
+    }
     listeners.emit(event);
     return event.handled();
 }

@@ -47,8 +47,9 @@ class Stage : public Component {
     // The touch will make no click when it ends (a scroller took it for a drag).
     void cancelClick(int touchId);
 
-    // Keys: listeners run in the order they were added until one marks the event handled.
-    // Returns whether one did.
+    // Keys: first the pop-ups, the top one first, each as the (non-bubbling) target of the
+    // KeyboardEvent; then the listeners, in the order they were added. Either way the key goes
+    // no further once one marks it handled. Returns whether one did.
     bool keyDown(int keyCode);
     bool keyUp(int keyCode);
     [[nodiscard]] Connection onKeyDown(std::function<void(KeyboardEvent&)> listener);

@@ -2,6 +2,8 @@
 
 #include "platform/ui/FilledRect.h"
 #include "platform/ui/ItemRenderer.h"
+#include "platform/ui/KeyCode.h"
+#include "platform/ui/KeyboardEvent.h"
 #include "platform/ui/Scroller.h"
 #include "platform/ui/TouchEvent.h"
 #include "platform/ui/VerticalLayout.h"
@@ -91,6 +93,15 @@ LeaderboardList::LeaderboardList(std::shared_ptr<platform::services::LocalLeader
     texts_.push_back(std::make_unique<ui::LocalizedText>(closeBtn.label, "leaderboard.close"));
     connections_ +=
         closeBtn.addEventListener(ui::TouchEvent::CLICK, [this](platform::Event&) { close(); });
+    // On show BACK closes the list, as on a phone, and goes no further: the screen beneath
+    // stays as it is.
+    connections_ += addEventListener(ui::KeyboardEvent::KEY_DOWN, [this](platform::Event& e) {
+        auto* key = dynamic_cast<ui::KeyboardEvent*>(&e);
+        if (key && key->keyCode() == ui::KeyCode::BACK) {
+            close();
+            key->markHandled();
+        }
+    });
 
     connections_ +=
         leaderboard_->showRequested.connect([this](const std::string& id) { show(id); });

@@ -14,7 +14,7 @@
 namespace vellodrim {
 
 // The desktop's leaderboard: a modal list of the best scores of a board, opened when the
-// leaderboard asks to be shown and closed by its button.
+// leaderboard asks to be shown and closed by its button or by BACK.
 class LeaderboardList : public platform::ui::Group {
   public:
     // One row as shown: the place, the score and the day it was made.

@@ -13,7 +13,7 @@
 namespace vellodrim {
 
 // The desktop's share chooser as a modal card: its title (the chooser title), the text to
-// share, and three buttons: copy the text, open a mail draft, close.
+// share, and three buttons: copy the text, open a mail draft, close. BACK closes it too.
 class ShareCardView : public platform::ui::Group {
   public:
     ShareCardView(std::shared_ptr<platform::services::ShareCard> card,

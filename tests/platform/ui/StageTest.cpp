@@ -116,6 +116,49 @@ TEST(StageKeys, ListenersRunInOrderUntilOneHandlesTheKey) {
     EXPECT_FALSE(stage.keyUp(KeyCode::BACK));
 }
 
+TEST(StageKeys, PopUpsHearKeysBeforeTheListenersTheTopOneFirst) {
+    Stage stage;
+    std::vector<std::string> log;
+    auto app = stage.onKeyDown([&](KeyboardEvent& e) {
+        log.push_back("app");
+        e.markHandled();
+    });
+    auto lower = std::make_shared<Component>();
+    auto upper = std::make_shared<Component>();
+    stage.popUpManager().addPopUp(lower, true);
+    stage.popUpManager().addPopUp(upper, false);
+    platform::ConnectionSet connections;
+    // The lower window closes itself on BACK; the upper one hears every key and leaves it.
+    connections += lower->addEventListener(KeyboardEvent::KEY_DOWN, [&](Event& e) {
+        auto* key = dynamic_cast<KeyboardEvent*>(&e);
+        log.push_back("lower");
+        if (key->keyCode() == KeyCode::BACK) {
+            stage.popUpManager().removePopUp(*lower);
+            key->markHandled();
+        }
+    });
+    connections +=
+        upper->addEventListener(KeyboardEvent::KEY_DOWN, [&](Event&) { log.push_back("upper"); });
+    // The key is not a bubbling event: the pop-up layer and the stage do not hear it as such.
+    connections +=
+        stage.addEventListener(KeyboardEvent::KEY_DOWN, [&](Event&) { log.push_back("bubbled"); });
+
+    EXPECT_TRUE(stage.keyDown(KeyCode::BACK));
+    EXPECT_EQ(log, (std::vector<std::string>{"upper", "lower"}));
+    EXPECT_FALSE(stage.popUpManager().isPopUp(*lower));
+
+    log.clear();
+    EXPECT_TRUE(stage.keyDown(KeyCode::BACK));
+    EXPECT_TRUE(stage.keyDown('x'));
+    EXPECT_EQ(log, (std::vector<std::string>{"upper", "app", "upper", "app"}));
+
+    // Without pop-ups the listeners alone hear it.
+    stage.popUpManager().removePopUp(*upper);
+    log.clear();
+    EXPECT_TRUE(stage.keyDown(KeyCode::BACK));
+    EXPECT_EQ(log, (std::vector<std::string>{"app"}));
+}
+
 TEST(StageActivation, SendsOneNoticePerChange) {
     Stage stage;
     std::vector<std::string> log;
