@@ -1,5 +1,6 @@
 #include "view/BattleRowItemRenderer.h"
 
+#include <optional>
 #include <string>
 
 #include "model/entity/rpg/Action.h"
@@ -21,6 +22,27 @@ std::string fillIn(std::string text, const Action& action) {
     return text;
 }
 
+// The legend's key for what an action does: each attack reads differently, though all three
+// are "Damage" to the battle.
+std::optional<std::string> descriptionKey(const Action& action) {
+    switch (action.actionType()) {
+        case Action::ACTION_ATTACK_DAMAGE:
+            return "battle.action.damage";
+        case Action::ACTION_ATTACK_MAGIC:
+            return "battle.action.magic";
+        case Action::ACTION_ATTACK_ARCHER:
+            return "battle.action.archer";
+        case Action::ACTION_UP_HEALTH:
+            return "battle.action.health";
+        case Action::ACTION_UP_ARMOR:
+            return "battle.action.armor";
+        case Action::ACTION_ADD_MONEY:
+            return "battle.action.money";
+        default:
+            return std::nullopt;
+    }
+}
+
 std::shared_ptr<platform::ui::BitmapImage> picture(const std::string& source) {
     auto image = std::make_shared<platform::ui::BitmapImage>(source);
     image->setScaleMode(platform::ui::BitmapImage::ScaleMode::Letterbox);
@@ -36,7 +58,7 @@ BattleRowItemRenderer::BattleRowItemRenderer() {
     thumbsUp_ = picture("images/ui/thumbs_up");
     description_ = std::make_shared<platform::ui::Label>();
     description_->setFontFace(platform::ui::FontFace::Display);
-    description_->setFontSize(54);
+    description_->setFontSize(DESCRIPTION_SIZE);
     description_->setColor(platform::ui::Color::rgb(0xf3e9cf));
     description_->setVerticalAlign(platform::ui::VerticalAlign::Middle);
     addChild(itemPicture_);
@@ -52,14 +74,14 @@ void BattleRowItemRenderer::setData(const std::shared_ptr<ItemType>& kind) {
     itemPicture_->source = kind && kind->itemImage() ? kind->itemImage()->assetId() : "";
     const auto action = kind ? kind->action() : nullptr;
     pictogram_->source = action ? action->pictogram().assetId() : "";
-    const auto description = action ? action->description() : std::nullopt;
-    if (!description) {
+    const auto key = action ? descriptionKey(*action) : std::nullopt;
+    if (!key) {
         descriptionText_.reset();
         description_->text = "";
         return;
     }
     descriptionText_ = std::make_unique<platform::ui::LocalizedText>(
-        description_->text, "battle.action." + *description,
+        description_->text, *key,
         [action](const std::string& text) { return fillIn(text, *action); });
 }
 

@@ -17,6 +17,8 @@ class GameArea;
 class BattleRowItemRenderer : public platform::ui::ItemRenderer<std::shared_ptr<ItemType>> {
   public:
     static constexpr float ROW_HEIGHT = 80;
+    // The description's letters when its text has the room; a long one is made smaller.
+    static constexpr float DESCRIPTION_SIZE = 54;
 
     BattleRowItemRenderer();
     ~BattleRowItemRenderer() override;

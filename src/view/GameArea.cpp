@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "events/MainManagerEvent.h"
 #include "events/PauseEvent.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/VerticalLayout.h"
 #include "view/ApplicationView.h"
 #include "view/BattleRowItemRenderer.h"
+#include "view/skin/MenuText.h"
 #include "view/skin/buttons/BitmapButtonSkin.h"
 
 namespace vellodrim {
@@ -26,6 +28,7 @@ constexpr float PANEL_Y = 79;
 constexpr float BAR_Y = PANEL_Y + UnitInformation::HEIGHT + 4;
 constexpr float STATUS_Y = BAR_Y + 24;
 constexpr float STATUS_HEIGHT = 44;
+constexpr float STATUS_FONT_SIZE = 16;
 constexpr float BOARD_Y = STATUS_Y + STATUS_HEIGHT + 6;
 constexpr float LIST_Y = BOARD_Y + GameArea::BOARD_SIZE + 6;
 constexpr float LIST_HEIGHT = GameArea::DESIGN_HEIGHT - LIST_Y - 4;
@@ -134,15 +137,15 @@ void GameArea::buildLayout() {
     statusStrip->move(0, STATUS_Y);
     statusStrip->setSize(DESIGN_WIDTH, STATUS_HEIGHT);
     wrapperContainer_->addChild(statusStrip);
-    scoreLabel_ = makeLabel(16, 0xffe7a8, platform::ui::TextAlign::Left);
+    scoreLabel_ = makeLabel(STATUS_FONT_SIZE, 0xffe7a8, platform::ui::TextAlign::Left);
     scoreLabel_->setName("scoreLabel");
     scoreLabel_->move(58, STATUS_Y);
     scoreLabel_->setSize(118, STATUS_HEIGHT);
-    levelLabel_ = makeLabel(16, 0xf3e9cf, platform::ui::TextAlign::Center);
+    levelLabel_ = makeLabel(STATUS_FONT_SIZE, 0xf3e9cf, platform::ui::TextAlign::Center);
     levelLabel_->setName("levelLabel");
     levelLabel_->move(176, STATUS_Y);
     levelLabel_->setSize(118, STATUS_HEIGHT);
-    turnLabel_ = makeLabel(16, 0xffd23f, platform::ui::TextAlign::Right);
+    turnLabel_ = makeLabel(STATUS_FONT_SIZE, 0xffd23f, platform::ui::TextAlign::Right);
     turnLabel_->setName("turnLabel");
     turnLabel_->move(294, STATUS_Y);
     turnLabel_->setSize(128, STATUS_HEIGHT);
@@ -157,6 +160,10 @@ void GameArea::buildLayout() {
             return text + " " + std::to_string(levelData() ? levelData()->levelId() : 0);
         });
     turnText_ = std::make_unique<platform::ui::LocalizedText>(turnLabel_->text, "battle.turnHero");
+    // Long words and long scores keep to their thirds of the line.
+    for (auto* label : {scoreLabel_.get(), levelLabel_.get(), turnLabel_.get()}) {
+        menuText::fitTogether({label}, STATUS_FONT_SIZE, connections_);
+    }
 
     // The board and its two layers share one origin and scale (boardArea).
     mainWrapper_ =
@@ -262,6 +269,9 @@ void GameArea::levelChanged(const std::shared_ptr<LevelData>& level) {
         return;
     }
     background_->source = level->background() ? level->background()->assetId() : std::string();
+    // The fit holds the rows' labels, so it goes before the rows can. A level's kinds are fixed
+    // once the library has built it: only another level replaces rows.
+    legendFit_.clear();
     list_->setDataProvider(level->itemTypes());
     const auto rows = static_cast<float>(std::max<std::size_t>(1, list_->numRenderers()));
     const float rowScale =
@@ -269,10 +279,23 @@ void GameArea::levelChanged(const std::shared_ptr<LevelData>& level) {
     list_->setScale(rowScale);
     list_->move(4, 4);
     list_->setSize((LIST_WIDTH - 8) / rowScale, rows * BattleRowItemRenderer::ROW_HEIGHT);
+    fitLegend();
     layoutBoard(*level);
     if (levelText_) {
         levelText_->refresh();
     }
+}
+
+void GameArea::fitLegend() {
+    // The rows' texts need their widths, which the rows take from the list's.
+    list_->validate();
+    std::vector<platform::ui::Label*> descriptions;
+    for (std::size_t i = 0; i < list_->numRenderers(); ++i) {
+        descriptions.push_back(
+            &static_cast<BattleRowItemRenderer&>(list_->rendererAt(i)).description());
+    }
+    // One size for the whole legend, fitted again when the language changes.
+    menuText::fitTogether(descriptions, BattleRowItemRenderer::DESCRIPTION_SIZE, legendFit_);
 }
 
 void GameArea::layoutBoard(const LevelData& level) {

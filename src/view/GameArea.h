@@ -110,6 +110,7 @@ class GameArea : public platform::ui::Group, public IGameArea {
   private:
     void buildLayout();
     void levelChanged(const std::shared_ptr<LevelData>& level);
+    void fitLegend();
     void layoutBoard(const LevelData& level);
     void turnChanged(int turn);
 
@@ -148,6 +149,8 @@ class GameArea : public platform::ui::Group, public IGameArea {
     std::unique_ptr<platform::ui::LocalizedText> levelText_;
     platform::Connection frameConnection_;
     platform::ConnectionSet connections_;
+    // The legend's texts at one size that fits every row.
+    platform::ConnectionSet legendFit_;
 };
 
 }  // namespace vellodrim

@@ -1,62 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "events/MainManagerEvent.h"
 #include "support/GameFlows.h"
 #include "support/GameHarness.h"
+#include "support/TextFit.h"
 
+using testsupport::expectTextsFit;
 using testsupport::GameFlows;
 using testsupport::GameHarness;
 using vellodrim::MainManagerEvent;
 using vellodrim::MobileGame;
-
-namespace {
-
-// Every label that shows below `root`: its text is no wider than its box, and its box keeps
-// within its parent's width (a caption within its panel, a button's text on the button's face).
-// Gives one line per text that does not fit.
-void collectMisfits(const platform::ui::Component& c, const std::string& where,
-                    std::vector<std::string>& misfits) {
-    if (!c.visible()) {
-        return;
-    }
-    constexpr float SLACK = 0.5f;
-    const auto* label = dynamic_cast<const platform::ui::Label*>(&c);
-    if (label && !label->text().empty()) {
-        std::ostringstream misfit;
-        if (label->textWidth() > label->width() + SLACK) {
-            misfit << where << ": \"" << label->text() << "\" is " << label->textWidth()
-                   << " wide in a box of " << label->width();
-        } else if (const auto* parent = label->parent();
-                   parent &&
-                   (label->x() < -SLACK || label->x() + label->width() > parent->width() + SLACK)) {
-            misfit << where << ": \"" << label->text() << "\" has its box at " << label->x()
-                   << " to " << label->x() + label->width() << " in a parent " << parent->width()
-                   << " wide";
-        }
-        if (!misfit.str().empty()) {
-            misfits.push_back(misfit.str());
-        }
-    }
-    for (const auto& child : c.children()) {
-        collectMisfits(*child, where, misfits);
-    }
-}
-
-void expectTextsFit(GameHarness& h, platform::ui::Component& screen, const std::string& where) {
-    h.stage().validate();
-    std::vector<std::string> misfits;
-    collectMisfits(screen, where, misfits);
-    collectMisfits(h.stage().popUpLayer(), where, misfits);
-    for (const auto& misfit : misfits) {
-        ADD_FAILURE() << misfit;
-    }
-}
-
-}  // namespace
 
 // The menus' texts differ in length from language to language; each must still keep to its place
 // on every screen and pop-up of the menus.
