@@ -4,6 +4,7 @@
 
 #include "events/MainManagerEvent.h"
 #include "model/entity/GameSharedObject.h"
+#include "platform/ui/Scroller.h"
 #include "support/GameFlows.h"
 #include "support/GameHarness.h"
 #include "view/LevelMap.h"
@@ -107,6 +108,33 @@ TEST(LevelMapPanning, ScrollingTheLevelListMovesTheMapOnTheScreen) {
     h.swipe(240, 600, 240, 450, 8);
     EXPECT_GT(map.levelContainer->verticalScrollPosition(), 0);
     EXPECT_GT(map.mapScroller->verticalScrollPosition(), 100);
+}
+
+TEST(LevelMapPanning, TheMouseWheelOverTheListScrollsItAndPansTheMap) {
+    GameHarness h;
+    GameFlows::newGame(h);
+    h.advanceFrames(2);
+    auto& map = *h.view().levelMap;
+    auto& list = *map.levelContainer;
+    ASSERT_EQ(list.verticalScrollPosition(), 0);
+    const auto box = stageBounds(*map.levelScroller);
+    const float x = box.x + box.width / 2;
+    const float y = box.y + box.height / 2;
+
+    EXPECT_TRUE(h.stage().wheel(x, y, 0, 1));
+    EXPECT_FLOAT_EQ(list.verticalScrollPosition(), platform::ui::Scroller::WHEEL_STEP);
+    // The map follows as it does for a drag: 60 beyond its margin on each axis.
+    EXPECT_FLOAT_EQ(map.mapScroller->horizontalScrollPosition(), LevelMap::MAP_MARGIN + 60);
+    EXPECT_FLOAT_EQ(map.mapScroller->verticalScrollPosition(), LevelMap::MAP_MARGIN + 60);
+    EXPECT_TRUE(h.stage().wheel(x, y, 0, -3));
+    EXPECT_FLOAT_EQ(list.verticalScrollPosition(), 0);
+    EXPECT_TRUE(h.stage().wheel(x, y, 0, 1000));
+    EXPECT_FLOAT_EQ(list.verticalScrollPosition(), list.maxVerticalScrollPosition());
+    h.advanceFrames(30);
+    EXPECT_FLOAT_EQ(list.verticalScrollPosition(), list.maxVerticalScrollPosition());
+    // The wheel over the bar of buttons moves nothing.
+    EXPECT_FALSE(h.stage().wheel(240, 760, 0, -1));
+    EXPECT_FLOAT_EQ(list.verticalScrollPosition(), list.maxVerticalScrollPosition());
 }
 
 TEST(LevelMapSelection, OpenSelectsTheOpenLevelAndScrollsItIntoViewOnTheNextFrame) {

@@ -107,6 +107,18 @@ InputTranslator::Outcome InputTranslator::translate(const SDL_Event& e) {
             }
             return Outcome::NONE;
         }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) {
+                return Outcome::NONE;
+            }
+            // SDL counts a turn away from the user as up, back towards the content's start. The
+            // amounts already follow the system's choice of natural scrolling, so they are
+            // taken as they come.
+            const auto p = letterbox_.windowToDesign(e.wheel.mouseX, e.wheel.mouseY);
+            stage_.wheel(static_cast<float>(p.x), static_cast<float>(p.y), e.wheel.preciseX,
+                         -e.wheel.preciseY);
+            return Outcome::NONE;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -17,6 +17,8 @@ namespace platform::sdl {
 //   touches with their own ids; the mouse events SDL makes up from fingers are dropped;
 // - positions go from window points through the letterbox into design space;
 // - the pointer leaving the window rolls touch 0 out;
+// - the mouse wheel turns at the pointer's position, in notches (fractions from a trackpad),
+//   a turn away from the user moving the content back towards its start;
 // - keys get platform-neutral codes; Escape, the Android back key and the mouse's back button
 //   are BACK;
 // - the window minimised or hidden (or the phone's app going to the background) deactivates

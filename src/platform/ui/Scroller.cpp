@@ -19,6 +19,11 @@ Scroller::Scroller() {
         auto* t = e.as<TouchEvent>();
         touchBegan(t->touchId(), t->stagePoint());
     });
+    connections_ += addEventListener(WheelEvent::WHEEL, [this](Event& e) {
+        if (auto* wheel = dynamic_cast<WheelEvent*>(&e)) {
+            wheelTurned(*wheel);
+        }
+    });
 }
 
 Scroller::~Scroller() = default;
@@ -176,6 +181,33 @@ void Scroller::touchEnded() {
     }
     if (wasDragging) {
         startMotion();
+    }
+}
+
+void Scroller::wheelTurned(WheelEvent& wheel) {
+    if (!viewport_) {
+        return;
+    }
+    const float maxX = viewport_->maxHorizontalScrollPosition();
+    const float maxY = viewport_->maxVerticalScrollPosition();
+    const bool alongX = horizontal_ && wheel.notchesX() != 0 && maxX > 0;
+    const bool alongY = vertical_ && wheel.notchesY() != 0 && maxY > 0;
+    if (!alongX && !alongY) {
+        return;  // nothing to move here: a scroller further out may take it
+    }
+    wheel.take();
+    if (tracking_) {
+        return;  // a finger (or the button) holds the content
+    }
+    // The wheel places the content itself: a fling or a spring-back ends where it is.
+    stopMotion();
+    if (alongX) {
+        setHorizontalScrollPosition(
+            limit(horizontalScrollPosition() + wheel.notchesX() * WHEEL_STEP, maxX));
+    }
+    if (alongY) {
+        setVerticalScrollPosition(
+            limit(verticalScrollPosition() + wheel.notchesY() * WHEEL_STEP, maxY));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Signal.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Group.h"
+#include "platform/ui/WheelEvent.h"
 
 namespace platform::ui {
 
@@ -16,11 +17,17 @@ namespace platform::ui {
 // content flings on with the drag's speed, slowing down each frame of Scheduler::current(),
 // and content pulled beyond an end springs back. The viewport's scroll positions announce
 // every change (Group); onScroll is a shortcut for listening to both.
+//
+// A turn of the mouse wheel over it moves the content WHEEL_STEP pixels a notch along each
+// enabled axis, kept within the content, at once and without a fling. A scroller whose content
+// has no room to move along the wheel's axes leaves the turn to a scroller further out.
 class Scroller : public Component {
   public:
     static constexpr float DRAG_THRESHOLD = 8;
     // Share of the speed kept per frame of a fling.
     static constexpr float FRICTION = 0.92f;
+    // Pixels a wheel notch moves the content.
+    static constexpr float WHEEL_STEP = 60;
 
     Scroller();
     ~Scroller() override;
@@ -51,6 +58,7 @@ class Scroller : public Component {
     void touchBegan(int touchId, Point p);
     void touchMoved(Point p);
     void touchEnded();
+    void wheelTurned(WheelEvent& wheel);
     void startMotion();
     void motionFrame();
     float limit(float position, float max) const;

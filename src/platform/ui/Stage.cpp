@@ -43,8 +43,7 @@ Component* Stage::targetAt(Point p) {
     return hit ? hit : this;
 }
 
-void Stage::dispatchTouch(Component* target, const char* type, int touchId, Point p, bool pressed,
-                          bool bubbles) {
+void Stage::dispatchOn(Component* target, Event& event) {
     if (!target) {
         return;
     }
@@ -55,8 +54,13 @@ void Stage::dispatchTouch(Component* target, const char* type, int touchId, Poin
             keep.push_back(std::move(shared));
         }
     }
-    TouchEvent event(type, touchId, p, pressed, bubbles);
     target->dispatchEvent(event);
+}
+
+void Stage::dispatchTouch(Component* target, const char* type, int touchId, Point p, bool pressed,
+                          bool bubbles) {
+    TouchEvent event(type, touchId, p, pressed, bubbles);
+    dispatchOn(target, event);
 }
 
 void Stage::updateOver(int touchId, Touch& touch, Component* target, Point p) {
@@ -143,6 +147,16 @@ void Stage::cancelClick(int touchId) {
     if (it != touches_.end()) {
         it->second.beginTarget = nullptr;
     }
+}
+
+bool Stage::wheel(float x, float y, float notchesX, float notchesY) {
+    if (notchesX == 0 && notchesY == 0) {
+        return false;
+    }
+    Point p{x, y};
+    WheelEvent event(p, notchesX, notchesY);
+    dispatchOn(targetAt(p), event);
+    return event.taken();
 }
 
 bool Stage::isTouchDown(int touchId) const {

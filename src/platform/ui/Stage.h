@@ -8,6 +8,7 @@
 #include "platform/ui/KeyboardEvent.h"
 #include "platform/ui/PopUpManager.h"
 #include "platform/ui/TouchEvent.h"
+#include "platform/ui/WheelEvent.h"
 
 namespace platform::ui {
 
@@ -47,6 +48,11 @@ class Stage : public Component {
     // The touch will make no click when it ends (a scroller took it for a drag).
     void cancelClick(int touchId);
 
+    // A turn of the mouse wheel with the pointer at (x, y), in notches along each axis,
+    // positive towards the content's end (see WheelEvent). It goes to the component under the
+    // pointer and bubbles; returns whether one took it (a scroller that moved for it).
+    bool wheel(float x, float y, float notchesX, float notchesY);
+
     // Keys: first the pop-ups, the top one first, each as the (non-bubbling) target of the
     // KeyboardEvent; then the listeners, in the order they were added. Either way the key goes
     // no further once one marks it handled. Returns whether one did.
@@ -77,6 +83,7 @@ class Stage : public Component {
     void updateOver(int touchId, Touch& touch, Component* target, Point p);
     void dispatchTouch(Component* target, const char* type, int touchId, Point p, bool pressed,
                        bool bubbles = true);
+    void dispatchOn(Component* target, Event& event);
     bool dispatchKey(Signal<KeyboardEvent&>& listeners, const char* type, int keyCode);
 
     std::shared_ptr<Component> content_;

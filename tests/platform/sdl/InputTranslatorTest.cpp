@@ -9,6 +9,7 @@
 #include "platform/ui/KeyboardEvent.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/TouchEvent.h"
+#include "platform/ui/WheelEvent.h"
 
 using namespace platform;
 using platform::sdl::InputTranslator;
@@ -184,6 +185,52 @@ TEST_F(InputTranslatorTest, EscapeTheBackKeyAndTheMouseBackButtonAreBackWithTheH
     EXPECT_EQ(input.translate(key(SDL_KEYDOWN, SDLK_RETURN)), Outcome::NONE);
     EXPECT_EQ(downs.back(), ui::KeyCode::ENTER);
     EXPECT_EQ(downs[downs.size() - 2], 'a');
+}
+
+TEST_F(InputTranslatorTest, TheWheelTurnsAtThePointerInNotchesDownTheContentPositive) {
+    struct Turn {
+        float x, y;  // design space
+        float notchesX, notchesY;
+    };
+    std::vector<Turn> turns;
+    connections.add(stage.addEventListener(ui::WheelEvent::WHEEL, [&](Event& e) {
+        auto& w = static_cast<ui::WheelEvent&>(e);
+        turns.push_back({w.stagePoint().x, w.stagePoint().y, w.notchesX(), w.notchesY()});
+    }));
+    input.setLetterbox(Letterbox(1000, 800, 1000, 800));  // bars of 260 pixels on each side
+    const auto wheel = [](float preciseX, float preciseY, int mouseX, int mouseY,
+                          Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.x = static_cast<Sint32>(preciseX);
+        e.wheel.y = static_cast<Sint32>(preciseY);
+        e.wheel.preciseX = preciseX;
+        e.wheel.preciseY = preciseY;
+        e.wheel.direction = direction;
+        e.wheel.mouseX = mouseX;
+        e.wheel.mouseY = mouseY;
+        return e;
+    };
+    // Away from the user is up the content: negative notches.
+    EXPECT_EQ(input.translate(wheel(0, 1, 360, 200)), Outcome::NONE);
+    input.translate(wheel(0, -2.5f, 500, 700));
+    input.translate(wheel(1, 0, 260, 0));
+    // Natural scrolling: SDL's amounts already follow the system's choice.
+    input.translate(wheel(0, -1, 360, 200, SDL_MOUSEWHEEL_FLIPPED));
+    // A wheel SDL made up from a touch is dropped.
+    input.translate(wheel(0, 1, 360, 200, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID));
+    ASSERT_EQ(turns.size(), 4u);
+    const Turn expected[] = {
+        {100, 200, 0, -1}, {240, 700, 0, 2.5f}, {0, 0, 1, 0}, {100, 200, 0, 1}};
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(turns[i].x, expected[i].x);
+        EXPECT_FLOAT_EQ(turns[i].y, expected[i].y);
+        EXPECT_FLOAT_EQ(turns[i].notchesX, expected[i].notchesX);
+        EXPECT_FLOAT_EQ(turns[i].notchesY, expected[i].notchesY);
+    }
+    EXPECT_TRUE(touches.empty());  // a turn is no touch
 }
 
 TEST_F(InputTranslatorTest, MinimisedOrHiddenIsBackgroundAndFocusLossIsNot) {
