@@ -258,6 +258,12 @@ CampaignSimulation::Result CampaignSimulation::run(std::size_t templateIndex,
                             options.maxMovesPerBattle);
             ++outcome.battles;
             outcome.won = played.won;
+            outcome.playerMovesPerBattle.push_back(static_cast<int>(played.playerRuns.size()));
+            outcome.monsterMovesPerBattle.push_back(static_cast<int>(played.monsterRuns.size()));
+            outcome.playerRuns.insert(outcome.playerRuns.end(), played.playerRuns.begin(),
+                                      played.playerRuns.end());
+            outcome.monsterRuns.insert(outcome.monsterRuns.end(), played.monsterRuns.begin(),
+                                       played.monsterRuns.end());
             if (played.experience != 0) {
                 hero->experience = hero->experience() + played.experience;
                 experienceTable_->checkLevelUp(*hero);

@@ -47,6 +47,12 @@ class CampaignSimulation {
         int heroDamage = 0;
         int heroArmor = 0;
         int heroIntelligence = 0;
+        // Over all of the level's battles: each side's finished moves per battle, and the runs
+        // that each of those moves burned, chained ones included.
+        std::vector<int> playerMovesPerBattle;
+        std::vector<int> monsterMovesPerBattle;
+        std::vector<int> playerRuns;
+        std::vector<int> monsterRuns;
     };
     struct Result {
         int idPersonage = 0;

@@ -34,6 +34,7 @@ void HeadlessBattle::burnLineHandler(const platform::Event& event) {
 void HeadlessBattle::cancelMovieHandler(const platform::Event& event) {
     const auto& end = *event.as<LevelPlayingEvent>();
     const bool personageTurn = battle.currentTurn() == LevelBattleData::CURRENT_TURN_PERSONAGE;
+    (personageTurn ? playerRuns_ : monsterRuns_).push_back(end.burnLineCount);
     if (end.burnLineCount > 1 && personageTurn) {
         experience_ += (end.experienceInCombo + 1) / 2;
     }
@@ -50,6 +51,8 @@ HeadlessBattle::Result HeadlessBattle::play(const Player& player,
     Result result;
     finished_ = false;
     experience_ = 0;
+    playerRuns_.clear();
+    monsterRuns_.clear();
     board.setRandom(std::move(boardRandom));
     board.createNewItems(model_->currentLevelData());
     battle.createNewBattle();
@@ -76,6 +79,8 @@ HeadlessBattle::Result HeadlessBattle::play(const Player& player,
     // result.
     result.experience = result.drawn ? 0 : experience_;
     result.stars = result.won ? LevelData::countStars(hero.health(), hero.maxHealth()) : 0;
+    result.playerRuns = playerRuns_;
+    result.monsterRuns = monsterRuns_;
     return result;
 }
 

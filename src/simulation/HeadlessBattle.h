@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "model/LevelBattleData.h"
 #include "model/LevelPlayingData.h"
@@ -36,6 +37,10 @@ class HeadlessBattle : public IGameArea,
         // True when the battle reached the move limit without a winner: the player leaves it,
         // so it counts as lost and earns nothing.
         bool drawn = false;
+        // Runs burned by each finished move, the chained ones included: every run holds the
+        // battle for the turn cycle's wait, so these say how long each side's move lasts.
+        std::vector<int> playerRuns;
+        std::vector<int> monsterRuns;
     };
     // Picks the player's swap on a board at rest; the battle's fighters are those of this battle.
     using Player = std::function<MoveItem(const HeadlessBattle&)>;
@@ -88,6 +93,8 @@ class HeadlessBattle : public IGameArea,
     bool lock_ = false;
     bool finished_ = false;
     int experience_ = 0;
+    std::vector<int> playerRuns_;
+    std::vector<int> monsterRuns_;
     platform::ConnectionSet connections_;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "events/LevelPlayingEvent.h"
 #include "model/MainModel.h"
@@ -23,7 +24,8 @@ void expectWithinBounds(const Unit& unit, const char* who) {
 
 // Whole battles of the built-in levels with the real rules: after every burned run both
 // fighters' health lies within 0 and their maximum, and every time the player is to move the
-// board is at rest, full, without a run and with a swap.
+// board is at rest, full, without a run and with a swap. The battle's count of runs per move
+// accounts for every run burned, one entry per move of each side.
 TEST(BattleInvariants, HealthStaysInBoundsAndEveryTurnStartsFromABoardAtRest) {
     platform::Scheduler scheduler;
     platform::Scheduler::ScopedInstall install(scheduler);
@@ -71,11 +73,26 @@ TEST(BattleInvariants, HealthStaysInBoundsAndEveryTurnStartsFromABoardAtRest) {
                 hero->intelligence = hero->intelligence() + levelId / 3;
                 game->personage = hero;
                 game->currentLevel = levelId;
-                battle.play(checkedPlayer(strategy),
-                            std::make_shared<platform::SeededRandom>(seed++), 60);
+                const int runsBefore = runs;
+                const auto result = battle.play(
+                    checkedPlayer(strategy), std::make_shared<platform::SeededRandom>(seed++), 60);
                 if (::testing::Test::HasFatalFailure()) {
                     return;
                 }
+                const auto where =
+                    "level " + std::to_string(levelId) + ", seed " + std::to_string(seed - 1);
+                ASSERT_EQ(static_cast<int>(result.playerRuns.size()), result.playerMoves) << where;
+                const auto monsterMoves = static_cast<int>(result.monsterRuns.size());
+                EXPECT_GE(monsterMoves, result.playerMoves - 1) << where;
+                EXPECT_LE(monsterMoves, result.playerMoves) << where;
+                int counted = 0;
+                for (const auto* side : {&result.playerRuns, &result.monsterRuns}) {
+                    for (const int moveRuns : *side) {
+                        EXPECT_GE(moveRuns, 1) << where;
+                        counted += moveRuns;
+                    }
+                }
+                EXPECT_EQ(counted, runs - runsBefore) << where;
             }
         }
     }
