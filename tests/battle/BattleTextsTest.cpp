@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,19 +26,18 @@ using testsupport::GameHarness;
 
 namespace {
 
-// The last level with each number of kinds, where the level's number and the monster's figures
-// are at their longest.
-std::vector<int> lastLevelsOfFourFiveAndSixKinds() {
+// The last level with each number of kinds the campaign deals, where the level's number and the
+// monster's figures are at their longest.
+std::vector<int> lastLevelOfEachNumberOfKinds() {
+    std::map<std::ptrdiff_t, int> lastByKinds;
+    for (const auto& row : MainLibraryData::levels()) {
+        const auto used = std::count_if(row.itemTypes.begin(), row.itemTypes.end(),
+                                        [](int id) { return id != 0; });
+        lastByKinds[used] = row.levelId;
+    }
     std::vector<int> levels;
-    for (const int kinds : {4, 5, 6}) {
-        int last = 0;
-        for (const auto& row : MainLibraryData::levels()) {
-            const auto used = std::count_if(row.itemTypes.begin(), row.itemTypes.end(),
-                                            [](int id) { return id != 0; });
-            last = used == kinds ? row.levelId : last;
-        }
-        EXPECT_NE(last, 0) << "no level of " << kinds << " kinds";
-        levels.push_back(last);
+    for (const auto& [kinds, level] : lastByKinds) {
+        levels.push_back(level);
     }
     return levels;
 }
@@ -49,12 +50,12 @@ void chooseLanguage(GameHarness& h, int flag) {
 }  // namespace
 
 // Panels, bars, status line, legend and combo banner: every text keeps to its place on levels of
-// four, five and six kinds, in English and after a change to Russian in the middle of a battle.
+// each number of kinds dealt, in English and after a change to Russian in the middle of a battle.
 TEST(BattleTexts, EveryTextKeepsToItsPlaceInEachLanguage) {
     GameHarness h;
     GameFlows::newGame(h);
     auto& area = *h.view().gameArea;
-    for (const int level : lastLevelsOfFourFiveAndSixKinds()) {
+    for (const int level : lastLevelOfEachNumberOfKinds()) {
         h.model().currentGame()->currentOpenLevel = level;
         GameFlows::post(MainManagerEvent::GO_TO_PLAY_LEVEL, level);
         ASSERT_EQ(h.state(), MobileGame::STATE_LEVEL_PLAY);

@@ -109,6 +109,8 @@ TEST_F(MainLibraryTest, EveryLevelIsLinkedToRowsOfTheLibrary) {
             ids.insert(kind->itemId());
         }
         EXPECT_GE(ids.size(), 3u) << name;
+        // With four kinds or fewer one swap often sets off a long chain of runs.
+        EXPECT_GE(ids.size(), 5u) << name << ": too few kinds";
         EXPECT_EQ(ids.size(), level->itemTypes()->length()) << name << ": a kind twice";
     }
 }

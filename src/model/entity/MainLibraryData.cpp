@@ -93,25 +93,27 @@ const std::vector<MainLibraryData::ItemRow>& MainLibraryData::items() {
     return rows;
 }
 
-// Monster n is the opponent of level n. Health grows by 16 a level up to level 45 and more slowly
-// after, while damage, armour and intelligence keep growing; every tenth monster is a stronger one
-// (a quarter more health, two more damage), but for the trials of levels 20 and 30, and monster
-// 35 hits hard. From level 45 on the campaign simulation set each monster's health so that a
-// careful player wins within a few battles, block by block of ten levels still rising. The 30
-// portraits repeat every 30.
+// Monster n is the opponent of level n. Health grows by 16 a level from level 11 up to level 45
+// and more slowly after, while damage, armour and intelligence keep growing; every tenth monster
+// is a stronger one (a quarter more health, two more damage), but for the trials of levels 20 and
+// 30, and monster 35 hits hard. The first ten have a fifth more health than that line would give
+// them: a battle there lasts several of the player's moves and earns the experience the hero
+// needs by the trial of level 20. From level 45 on the campaign simulation set each monster's
+// health so that a careful player wins within a few battles, block by block of ten levels still
+// rising. The 30 portraits repeat every 30.
 const std::vector<MainLibraryData::MonsterRow>& MainLibraryData::monsters() {
     static const std::vector<MonsterRow> rows = {
         // number, portrait, maxHealth, damage, armor, intelligence, level
-        {1, 1, 50, 1, 0, 0, 1},
-        {2, 2, 66, 1, 0, 0, 2},
-        {3, 3, 82, 2, 0, 0, 3},
-        {4, 4, 98, 2, 0, 0, 4},
-        {5, 5, 114, 2, 0, 1, 5},
-        {6, 6, 130, 3, 0, 1, 6},
-        {7, 7, 146, 3, 0, 1, 7},
-        {8, 8, 162, 3, 1, 1, 8},
-        {9, 9, 178, 4, 1, 2, 9},
-        {10, 10, 242, 6, 1, 2, 10},
+        {1, 1, 60, 1, 0, 0, 1},
+        {2, 2, 79, 1, 0, 0, 2},
+        {3, 3, 98, 2, 0, 0, 3},
+        {4, 4, 118, 2, 0, 0, 4},
+        {5, 5, 137, 2, 0, 1, 5},
+        {6, 6, 156, 3, 0, 1, 6},
+        {7, 7, 175, 3, 0, 1, 7},
+        {8, 8, 194, 3, 1, 1, 8},
+        {9, 9, 214, 4, 1, 2, 9},
+        {10, 10, 290, 6, 1, 2, 10},
         {11, 11, 210, 4, 1, 2, 11},
         {12, 12, 226, 5, 1, 2, 12},
         {13, 13, 242, 5, 1, 3, 13},
@@ -226,24 +228,27 @@ const std::vector<MainLibraryData::MonsterRow>& MainLibraryData::monsters() {
     return rows;
 }
 
-// Levels in play order. The first ten deal four kinds, then five (one of each action), and from
-// level 41 a sixth, older tier joins; the tiers rise every twelve levels. 0 ends a kind list.
+// Levels in play order. Up to level 40 they deal five kinds, one of each action (but for the
+// trials below), so that every battle type finds its own attack from level 1: with only four
+// kinds one swap often set off a dozen chained runs or more, each holding the battle for the
+// turn's wait, while the monster hardly moved. From level 41 a sixth, older tier joins; the tiers
+// rise every twelve levels. 0 ends a kind list.
 // Levels 20, 30 and 35 are trials that a player who swaps without looking does not pass: 20
 // deals two heals and two armours beside one damage and one magic kind, 30 no heal and no magic,
 // 35 faces a monster that hits hard.
 const std::vector<MainLibraryData::LevelRow>& MainLibraryData::levels() {
     static const std::vector<LevelRow> rows = {
         // level id, monster, background, item kinds
-        {1, 1, 1, {1, 11, 21, 31}},
-        {2, 2, 1, {1, 11, 21, 41}},
-        {3, 3, 1, {1, 11, 21, 31}},
-        {4, 4, 1, {1, 11, 21, 41}},
-        {5, 5, 1, {1, 11, 21, 31}},
-        {6, 6, 1, {1, 11, 21, 41}},
-        {7, 7, 1, {1, 11, 21, 31}},
-        {8, 8, 1, {1, 11, 21, 41}},
-        {9, 9, 1, {1, 11, 21, 31}},
-        {10, 10, 1, {1, 11, 21, 41}},
+        {1, 1, 1, {1, 11, 21, 31, 41}},
+        {2, 2, 1, {1, 11, 21, 31, 41}},
+        {3, 3, 1, {1, 11, 21, 31, 41}},
+        {4, 4, 1, {1, 11, 21, 31, 41}},
+        {5, 5, 1, {1, 11, 21, 31, 41}},
+        {6, 6, 1, {1, 11, 21, 31, 41}},
+        {7, 7, 1, {1, 11, 21, 31, 41}},
+        {8, 8, 1, {1, 11, 21, 31, 41}},
+        {9, 9, 1, {1, 11, 21, 31, 41}},
+        {10, 10, 1, {1, 11, 21, 31, 41}},
         {11, 11, 1, {1, 11, 21, 31, 41}},
         {12, 12, 1, {1, 11, 21, 31, 41}},
         {13, 13, 1, {2, 12, 22, 32, 42}},
