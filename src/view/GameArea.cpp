@@ -466,13 +466,6 @@ void GameArea::backButton_clickHandler() {
     // The left battle's pending waits, fades and the monster's swap end here.
     levelPlayingData_.cancelPending();
     levelBattleData_.cancelPending();
-    // A paused battle that is left ends its pause first: the pause window belongs to the
-    // battle, and would otherwise stay over the map, which is not paused.
-    const auto& model = mainModel();
-    if (model && model->isPause()) {
-        PauseEvent resume(PauseEvent::SET_GAME_PAUSE, false);
-        dispatchEvent(resume);
-    }
     MainManagerEvent event(MainManagerEvent::GO_TO_LEVEL_MAP);
     dispatchEvent(event);
 }

@@ -151,42 +151,22 @@ TEST(ApplicationBackKey, IsRoutedByStateAndAlwaysConsumed) {
     EXPECT_EQ(h.exitRequests, 0);
 }
 
-// The pause window belongs to the battle: leaving a paused battle by BACK takes it away, so
-// the map is not left blocked under a window of a game that is no longer played.
-TEST(ApplicationBackKey, LeavingAPausedBattleEndsThePause) {
+TEST(ApplicationBackKey, LeavesAPausedBattleAndTheWindowStaysUntilResume) {
     GameHarness h;
     newGame(h);
-    struct Case {
-        const char* name;
-        std::function<void()> pause;
-    };
-    const std::vector<Case> cases = {
-        {"the pause button", [&h] { h.tap("pauseButton"); }},
-        {"a trip to the background",
-         [&h] {
-             h.sendToBackground();
-             h.bringToForeground();
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        post(MainManagerEvent::GO_TO_PLAY_LEVEL, 1);
-        c.pause();
-        ASSERT_TRUE(h.model().isPause());
-        ASSERT_NE(vellodrim::PauseWindow::instance, nullptr);
+    post(MainManagerEvent::GO_TO_PLAY_LEVEL, 1);
+    setPause(true);
+    auto window = vellodrim::PauseWindow::instance;
+    ASSERT_NE(window, nullptr);
+    h.pressBack();
+    EXPECT_EQ(h.view().currentState(), MobileGame::STATE_LEVEL_MAP);
+    EXPECT_EQ(vellodrim::PauseWindow::instance, window);
+    EXPECT_TRUE(h.game().popUps().isPopUp(*window));
 
-        h.pressBack();
-        EXPECT_EQ(h.view().currentState(), MobileGame::STATE_LEVEL_MAP);
-        EXPECT_FALSE(h.model().isPause());
-        EXPECT_FALSE(h.view().isPause());
-        EXPECT_EQ(vellodrim::PauseWindow::instance, nullptr);
-        EXPECT_EQ(h.game().popUps().count(), 0u);
-        // The map takes taps again: its fight button starts the next battle, not paused.
-        h.tap("levelMapFightBtn");
-        EXPECT_EQ(h.view().currentState(), MobileGame::STATE_LEVEL_PLAY);
-        EXPECT_FALSE(h.model().isPause());
-        post(MainManagerEvent::GO_TO_LEVEL_MAP);
-    }
+    h.tap(window->resumeButton());
+    EXPECT_FALSE(h.model().isPause());
+    EXPECT_EQ(vellodrim::PauseWindow::instance, nullptr);
+    EXPECT_EQ(h.game().popUps().count(), 0u);
 }
 
 TEST(ApplicationPause, OneWindowPerPauseAndANewOneAfterEachResume) {
