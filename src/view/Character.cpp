@@ -179,19 +179,9 @@ Character::Character() {
     connections_ += leaderboardBtn->addEventListener(
         ui::TouchEvent::CLICK, [this](platform::Event&) { sendScore_clickHandler(); });
 
-    states_.add(POINTS).onEnter([this] {
-        if (shopPanel_) {
-            shopPanel_->setVisible(false);
-            shopPanel_->setIncludeInLayout(false);
-        }
-    });
+    states_.add(POINTS).onEnter([this] { showOnly(nullptr); });
     states_.add(SHOP).onEnter([this] { showShop(); });
-    states_.add(DRESS_UP).onEnter([this] {
-        if (shopPanel_) {
-            shopPanel_->setVisible(false);
-            shopPanel_->setIncludeInLayout(false);
-        }
-    });
+    states_.add(DRESS_UP).onEnter([this] { showDressUp(); });
     states_.includeIn(*statPanel_, {POINTS});
 
     connections_ += mainModel.bind([this](const auto& model) { bindModel(model); });
@@ -292,24 +282,45 @@ void Character::navigateBar_changeHandler() {
     }
 }
 
+std::shared_ptr<ui::Group> Character::quietPanel(const char* name, const char* messageKey) {
+    auto& panel = ScreenParts::panel(*mainGroup_, 0, 0, 460, MAIN_HEIGHT);
+    panel.setName(name);
+    auto message = ScreenParts::caption(panel, 0, MAIN_HEIGHT / 2 - 10, 460, 18);
+    message->setName(std::string(name) + "Message");
+    texts_.push_back(std::make_unique<ui::LocalizedText>(message->text, messageKey));
+    return std::static_pointer_cast<ui::Group>(panel.shared_from_this());
+}
+
+void Character::showOnly(const std::shared_ptr<ui::Group>& shown) {
+    for (const auto* panel : {&shopPanel_, &dressUpPanel_}) {
+        if (*panel) {
+            (*panel)->setVisible(*panel == shown);
+            (*panel)->setIncludeInLayout(*panel == shown);
+        }
+    }
+}
+
 void Character::showShop() {
     if (!shopPanel_) {
         // The shop has no goods yet; its panel is made the first time it is shown.
-        auto& panel = ScreenParts::panel(*mainGroup_, 0, 0, 460, MAIN_HEIGHT);
-        panel.setName("characterShopPanel");
-        shopPanel_ = std::static_pointer_cast<ui::Group>(panel.shared_from_this());
+        shopPanel_ = quietPanel("characterShopPanel", "character.shopEmpty");
         shopList = std::make_shared<ui::DataList<std::string>>();
         shopList->setName("shopList");
         shopList->setLayout(std::make_unique<ui::VerticalLayout>());
         shopList->setDataProvider(std::make_shared<platform::ArrayCollection<std::string>>());
         shopList->move(16, 16);
         shopList->setSize(428, MAIN_HEIGHT - 32);
-        panel.addChild(shopList);
-        auto empty = ScreenParts::caption(panel, 0, MAIN_HEIGHT / 2 - 10, 460, 18);
-        texts_.push_back(std::make_unique<ui::LocalizedText>(empty->text, "character.shopEmpty"));
+        shopPanel_->addChild(shopList);
     }
-    shopPanel_->setVisible(true);
-    shopPanel_->setIncludeInLayout(true);
+    showOnly(shopPanel_);
+}
+
+void Character::showDressUp() {
+    if (!dressUpPanel_) {
+        // Nothing to wear yet either: the view says so in the same quiet panel as the shop.
+        dressUpPanel_ = quietPanel("characterDressUpPanel", "character.dressUpEmpty");
+    }
+    showOnly(dressUpPanel_);
 }
 
 }  // namespace vellodrim

@@ -58,13 +58,19 @@ class Character : public platform::ui::Group {
     void bindModel(const std::shared_ptr<MainModel>& model);
     void bindGame(const std::shared_ptr<GameSharedObject>& game);
     void bindPersonage(const std::shared_ptr<Personage>& personage);
+    // A view with nothing in it yet: a panel in the stat panel's place with a short message.
+    std::shared_ptr<platform::ui::Group> quietPanel(const char* name, const char* messageKey);
+    // Shows one of the shop and dress-up panels, or neither.
+    void showOnly(const std::shared_ptr<platform::ui::Group>& shown);
     void showShop();
+    void showDressUp();
     void refreshTexts();
 
     std::shared_ptr<CompactUnitInformation> unitInformation_;
     std::shared_ptr<platform::ui::Group> mainGroup_;
     std::shared_ptr<platform::ui::Group> statPanel_;
     std::shared_ptr<platform::ui::Group> shopPanel_;
+    std::shared_ptr<platform::ui::Group> dressUpPanel_;
     std::shared_ptr<platform::ui::Label> pointsLabel_;
     std::vector<std::shared_ptr<platform::ui::RadioButton>> tabs_;
     std::vector<std::unique_ptr<platform::ui::LocalizedText>> texts_;

@@ -5,6 +5,7 @@
 #include "gateway/ANEGatewayClass.h"
 #include "model/entity/GameSharedObject.h"
 #include "model/entity/LevelData.h"
+#include "model/entity/rpg/Personage.h"
 #include "platform/ui/Binding.h"
 #include "platform/ui/FilledRect.h"
 #include "platform/ui/TouchEvent.h"
@@ -30,6 +31,7 @@ constexpr float STAR_SIZE = 62;
 constexpr float SLOT = 90;
 constexpr float FIRST_SLOT_CENTRE = (PANEL_WIDTH - 4 * SLOT) / 2;
 constexpr double FADE_MS = 400;
+constexpr float LEVEL_UP_CAPTION_WIDTH = 140;
 
 std::shared_ptr<ui::BitmapImage> picture(ui::Component& parent, const char* source, float x,
                                          float y, float w, float h) {
@@ -62,34 +64,45 @@ LevelFinish::LevelFinish() {
     levelUpImage_ = picture(panel, LEVEL_UP, PANEL_WIDTH - 140, 72, 120, 96);
     levelUpImage_->setName("levelFinishLevelUp");
     levelUpImage_->setVisible(false);
+    // The mark says what it means beneath it.
+    levelUpLabel_ = ScreenParts::title(panel, PANEL_WIDTH - 80 - LEVEL_UP_CAPTION_WIDTH / 2, 170,
+                                       LEVEL_UP_CAPTION_WIDTH, 17);
+    levelUpLabel_->setName("levelFinishLevelUpCaption");
+    levelUpLabel_->setVisible(false);
+    texts_.push_back(
+        std::make_unique<ui::LocalizedText>(levelUpLabel_->text, "levelFinish.levelUp"));
+    menuText::fitTogether({levelUpLabel_.get()}, 17, connections_);
     for (int n = 0; n < 3; ++n) {
         const float x = (PANEL_WIDTH - 3 * STAR_SIZE - 2 * 10) / 2 + n * (STAR_SIZE + 10);
         stars_[n] = picture(panel, STAR_DISABLE, x, 234 - (n == 1 ? 8 : 0), STAR_SIZE, STAR_SIZE);
     }
 
     levelLabel_ = ScreenParts::caption(panel, 0, 310, PANEL_WIDTH, 20);
+    // The battle's score over the total, one label of two lines.
     scoreLabel_ = ScreenParts::caption(panel, 0, 340, PANEL_WIDTH, 18);
     scoreLabel_->setName("levelFinishScore");
     menuText::body(*scoreLabel_, 18);
-    totalLabel_ = ScreenParts::caption(panel, 0, 366, PANEL_WIDTH, 18);
-    menuText::body(*totalLabel_, 18);
-    totalLabel_->setName("levelFinishTotal");
     const auto game = [this] { return mainModel() ? mainModel()->currentGame() : nullptr; };
     levelText_ = std::make_unique<ui::LocalizedText>(
         [this](const std::string& pattern) {
             levelLabel_->text = menuText::fill(pattern, currentLevelId());
         },
         "levelFinish.level");
+    const auto showScores = [this, game] {
+        const auto g = game();
+        scoreLabel_->text = menuText::fill(scorePattern_, g ? g->playScore() : 0) + "\n" +
+                            menuText::fill(totalPattern_, g ? g->score() : 0);
+    };
     scoreText_ = std::make_unique<ui::LocalizedText>(
-        [this, game](const std::string& pattern) {
-            const auto g = game();
-            scoreLabel_->text = menuText::fill(pattern, g ? g->playScore() : 0);
+        [this, showScores](const std::string& pattern) {
+            scorePattern_ = pattern;
+            showScores();
         },
         "levelFinish.score");
     totalText_ = std::make_unique<ui::LocalizedText>(
-        [this, game](const std::string& pattern) {
-            const auto g = game();
-            totalLabel_->text = menuText::fill(pattern, g ? g->score() : 0);
+        [this, showScores](const std::string& pattern) {
+            totalPattern_ = pattern;
+            showScores();
         },
         "levelFinish.total");
 
@@ -131,13 +144,14 @@ LevelFinish::LevelFinish() {
     quillfenBtn = promo("levelFinishQuillfenBtn", std::make_shared<QuillfenAdButtonSkin>(true),
                         PANEL_WIDTH - 48 - 80, PROMO_Y, 80, 80);
 
-    // After a win an arrow points the way on.
-    nextArrow_ = std::make_shared<HelpArrow>();
-    nextArrow_->setName("levelFinishNextArrow");
-    nextArrow_->move(nextLevelBtn->x() + (nextLevelBtn->width() - HelpArrow::SIZE) / 2,
+    // An arrow points the way on: to the hero while it has points to spend, else after a win to
+    // the next level.
+    helpArrow_ = std::make_shared<HelpArrow>();
+    helpArrow_->setName("levelFinishHelpArrow");
+    helpArrow_->move(nextLevelBtn->x() + (nextLevelBtn->width() - HelpArrow::SIZE) / 2,
                      ROW_Y - HelpArrow::SIZE + 4);
-    nextArrow_->setVisible(false);
-    panel.addChild(nextArrow_);
+    helpArrow_->setVisible(false);
+    panel.addChild(helpArrow_);
 
     const auto onClick = [this](ui::Button& button, void (LevelFinish::*handler)()) {
         connections_ += button.addEventListener(
@@ -205,8 +219,21 @@ void LevelFinish::showResult() {
     for (int n = 1; n <= 3; ++n) {
         stars_[n - 1]->source = stars >= n ? STAR : STAR_DISABLE;
     }
-    levelUpImage_->setVisible(game && game->hasLevelUp());
-    nextArrow_->setVisible(win && nextLevelEnabled_());
+    const bool levelUp = game && game->hasLevelUp();
+    levelUpImage_->setVisible(levelUp);
+    levelUpLabel_->setVisible(levelUp);
+    const auto hero = game ? game->personage() : nullptr;
+    arrowTarget_ = nullptr;
+    if (hero && hero->freePoints() > 0) {
+        arrowTarget_ = characterBtn.get();
+    } else if (win && nextLevelEnabled_()) {
+        arrowTarget_ = nextLevelBtn.get();
+    }
+    if (arrowTarget_) {
+        helpArrow_->move(arrowTarget_->x() + (arrowTarget_->width() - HelpArrow::SIZE) / 2,
+                         helpArrow_->y());
+    }
+    helpArrow_->setVisible(arrowTarget_ != nullptr);
     levelText_->refresh();
     scoreText_->refresh();
     totalText_->refresh();

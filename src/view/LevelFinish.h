@@ -58,7 +58,10 @@ class LevelFinish : public platform::ui::Group {
     const std::string& resultPicture() const { return resultImage_->source(); }
     const std::string& starPicture(int n) const { return stars_.at(n - 1)->source(); }
     bool levelUpShown() const { return levelUpImage_->visible(); }
-    bool nextArrowShown() const { return nextArrow_->visible(); }
+    // The button the help arrow points at, nullptr while it is hidden.
+    const platform::ui::Button* arrowTarget() const {
+        return helpArrow_->visible() ? arrowTarget_ : nullptr;
+    }
 
   protected:
     platform::Property<bool> nextLevelEnabled_{this, "nextLevelEnabled", false};
@@ -72,15 +75,18 @@ class LevelFinish : public platform::ui::Group {
     std::shared_ptr<platform::ui::Label> resultLabel_;
     std::shared_ptr<platform::ui::Label> levelLabel_;
     std::shared_ptr<platform::ui::Label> scoreLabel_;
-    std::shared_ptr<platform::ui::Label> totalLabel_;
+    std::shared_ptr<platform::ui::Label> levelUpLabel_;
     std::shared_ptr<platform::ui::BitmapImage> resultImage_;
     std::shared_ptr<platform::ui::BitmapImage> levelUpImage_;
     std::array<std::shared_ptr<platform::ui::BitmapImage>, 3> stars_;
-    std::shared_ptr<HelpArrow> nextArrow_;
+    std::shared_ptr<HelpArrow> helpArrow_;
+    const platform::ui::Button* arrowTarget_ = nullptr;
     std::unique_ptr<platform::ui::LocalizedText> resultText_;
     std::unique_ptr<platform::ui::LocalizedText> levelText_;
     std::unique_ptr<platform::ui::LocalizedText> scoreText_;
     std::unique_ptr<platform::ui::LocalizedText> totalText_;
+    std::string scorePattern_;
+    std::string totalPattern_;
     std::vector<std::unique_ptr<platform::ui::LocalizedText>> texts_;
     platform::ConnectionSet modelConnections_;
     platform::ConnectionSet connections_;

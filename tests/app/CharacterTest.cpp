@@ -181,6 +181,23 @@ TEST(CharacterViews, TheBarSwitchesViewsAndOpenReturnsToPoints) {
     h.tap("characterTab_dressUp");
     EXPECT_EQ(page.currentState(), Character::DRESS_UP);
     EXPECT_FALSE(GameHarness::showing(*h.find("characterShopPanel")));
+    // Nothing to wear yet, and the view says so where the other views have their panel.
+    const auto* dressUp = h.find("characterDressUpPanel");
+    ASSERT_NE(dressUp, nullptr);
+    EXPECT_TRUE(GameHarness::showing(*dressUp));
+    EXPECT_FALSE(GameHarness::showing(*page.damagePoint));
+    const auto* message = h.find("characterDressUpPanelMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(static_cast<const platform::ui::Label*>(message)->text(), "Nothing to wear yet");
+    h.renderPng("character_dress_up_en");
+    h.tap("characterTab_shop");
+    EXPECT_TRUE(GameHarness::showing(*h.find("characterShopPanel")));
+    EXPECT_FALSE(GameHarness::showing(*dressUp));
+    h.tap("characterTab_dressUp");
+    h.tap("characterTab_points");
+    EXPECT_TRUE(GameHarness::showing(*page.damagePoint));
+    EXPECT_FALSE(GameHarness::showing(*dressUp));
+    h.tap("characterTab_dressUp");
 
     GameFlows::post(MainManagerEvent::GO_TO_LEVEL_MAP);
     GameFlows::post(MainManagerEvent::OPEN_CHARACTER_PAGE);
@@ -206,4 +223,6 @@ TEST(CharacterPictures, RussianTexts) {
     heroWithPoints(h, 3);
     h.tap("damagePointPlus");
     h.renderPng("character_points_ru");
+    h.tap("characterTab_dressUp");
+    h.renderPng("character_dress_up_ru");
 }

@@ -36,6 +36,13 @@ TEST(LevelFinishResult, AWinShowsItsStarsAndTheLevelUpMarkOnlyAfterALevelUp) {
     GameHarness h;
     GameFlows::newGame(h);
     auto& panel = *h.view().levelFinish;
+    const auto* caption = h.find("levelFinishLevelUpCaption");
+    ASSERT_NE(caption, nullptr);
+    const auto levelUpShown = [&] {
+        // The mark and its caption come and go together.
+        EXPECT_EQ(GameHarness::showing(*caption), panel.levelUpShown());
+        return panel.levelUpShown();
+    };
 
     // Enough experience for a level-up.
     GameFlows::playLevel(h, 1, true, 2, 340, toNextLevel(h));
@@ -44,8 +51,8 @@ TEST(LevelFinishResult, AWinShowsItsStarsAndTheLevelUpMarkOnlyAfterALevelUp) {
     EXPECT_EQ(panel.starPicture(1), LevelFinish::STAR);
     EXPECT_EQ(panel.starPicture(2), LevelFinish::STAR);
     EXPECT_EQ(panel.starPicture(3), LevelFinish::STAR_DISABLE);
-    EXPECT_TRUE(panel.levelUpShown());
-    EXPECT_TRUE(panel.nextArrowShown());
+    EXPECT_TRUE(levelUpShown());
+    EXPECT_EQ(static_cast<const platform::ui::Label*>(caption)->text(), "Level up!");
     // The panel fades in.
     EXPECT_LT(panel.alpha(), 1.0f);
     h.advance(500);
@@ -55,16 +62,57 @@ TEST(LevelFinishResult, AWinShowsItsStarsAndTheLevelUpMarkOnlyAfterALevelUp) {
     // No level-up this time, nor after a play without experience that follows a level-up.
     GameFlows::playLevel(h, 2, true, 3, 300, 1);
     EXPECT_FALSE(h.model().currentGame()->hasLevelUp());
-    EXPECT_FALSE(panel.levelUpShown());
+    EXPECT_FALSE(levelUpShown());
     GameFlows::playLevel(h, 3, false, 0, 0, toNextLevel(h));
     ASSERT_TRUE(h.model().currentGame()->hasLevelUp());
+    EXPECT_TRUE(levelUpShown());
     GameFlows::playLevel(h, 3, false, 0, 0, 0);
-    EXPECT_FALSE(panel.levelUpShown());
+    EXPECT_FALSE(levelUpShown());
     EXPECT_EQ(panel.resultPicture(), LevelFinish::LOSE);
-    EXPECT_FALSE(panel.nextArrowShown());
     EXPECT_EQ(panel.starPicture(1), LevelFinish::STAR_DISABLE);
     h.advance(500);
     h.renderPng("level_finish_lose_en");
+}
+
+// The help arrow: to the hero button while the hero has points to spend, whatever the result;
+// otherwise after a win to the next level while there is one; else nowhere.
+TEST(LevelFinishResult, TheArrowPointsAtTheHeroWhileItHasPointsElseAtTheNextLevelAfterAWin) {
+    const struct {
+        int level;
+        bool win;
+        int freePoints;
+        bool levelUp;
+        const char* target;
+    } cases[] = {
+        {1, true, 0, false, "levelFinishNextBtn"},
+        {1, true, 0, true, "levelFinishCharacterBtn"},
+        {1, true, 2, false, "levelFinishCharacterBtn"},
+        {1, false, 2, false, "levelFinishCharacterBtn"},
+        {1, false, 0, false, nullptr},
+        {120, true, 0, false, nullptr},
+        {120, true, 1, false, "levelFinishCharacterBtn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "level " << c.level << (c.win ? " won" : " lost") << ", " << c.freePoints
+                     << " free points" << (c.levelUp ? ", a level-up" : ""));
+        GameHarness h;
+        GameFlows::newGame(h);
+        auto& panel = *h.view().levelFinish;
+        h.model().currentGame()->personage()->freePoints = c.freePoints;
+        GameFlows::playLevel(h, c.level, c.win, c.win ? 2 : 0, 100, c.levelUp ? toNextLevel(h) : 0);
+        ASSERT_EQ(h.model().currentGame()->hasLevelUp(), c.levelUp);
+        const auto* target = panel.arrowTarget();
+        EXPECT_EQ(target ? target->name() : std::string("none"),
+                  c.target ? std::string(c.target) : std::string("none"));
+        if (target) {
+            // Just above the button, centred on it.
+            const auto* arrow = h.find("levelFinishHelpArrow");
+            ASSERT_NE(arrow, nullptr);
+            EXPECT_FLOAT_EQ(arrow->x() + arrow->width() / 2, target->x() + target->width() / 2);
+            EXPECT_LE(arrow->y() + arrow->height(), target->y() + 8);
+        }
+    }
 }
 
 TEST(LevelFinishButtons, ReplayNextAndTheLastLevel) {
