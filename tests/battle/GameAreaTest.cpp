@@ -465,7 +465,7 @@ TEST(BattleScreenLanguage, TheScreensTextsFollowTheLocaleWhileTheComboStaysTheSa
     auto* area = h.view().gameArea.get();
     h.advanceFrames(1);
     EXPECT_EQ(h.find<platform::ui::Label>("turnLabel")->text(), "Ваш ход");
-    EXPECT_EQ(area->personageUnitInformation().nameLabel().text(), "Воин");
+    EXPECT_EQ(area->personageUnitInformation().nameLabel().text(), "Путь воина");
     EXPECT_EQ(area->monsterUnitInformation().nameLabel().text(), "Монстр");
     EXPECT_EQ(area->personageUnitInformation().label(2).text(),
               "Урон " + std::to_string(area->battle().personage()->damage()));
@@ -481,6 +481,27 @@ TEST(BattleScreenLanguage, TheScreensTextsFollowTheLocaleWhileTheComboStaysTheSa
     EXPECT_EQ(banner->score().text(), "Score +12");
     h.advance(600);
     h.renderPng("battle_ru");
+}
+
+// Every hero's name keeps beside its portrait in each language.
+TEST(BattleScreenLanguage, EveryHerosNameFitsInEachLanguage) {
+    for (const std::string language : {"en", "ru"}) {
+        GameHarness h({.languageCode = language});
+        post(MainManagerEvent::START_NEW_GAME);
+        auto templates = h.model().mainLibrary()->personageForCreateChoseType();
+        for (std::size_t i = 0; i < templates->length(); ++i) {
+            SCOPED_TRACE(language + ", template " + std::to_string(i));
+            CreatePersonageEvent chosen(CreatePersonageEvent::CREATE_PERSONAGE,
+                                        templates->getItemAt(i));
+            platform::EventBus::post(chosen);
+            post(MainManagerEvent::GO_TO_PLAY_LEVEL, 1);
+            h.advanceFrames(1);
+            const auto& name = h.view().gameArea->personageUnitInformation().nameLabel();
+            EXPECT_FALSE(name.text().empty());
+            EXPECT_LE(name.textWidth(), name.width() + 0.5f) << name.text();
+            post(MainManagerEvent::START_NEW_GAME);
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "model/entity/rpg/Personage.h"
 #include "platform/ui/Color.h"
+#include "view/skin/MenuText.h"
 
 namespace vellodrim {
 
@@ -66,6 +67,8 @@ UnitInformation::UnitInformation() {
 
     connections_ += unit.bind([this](const std::shared_ptr<Unit>& u) { follow(u); });
     connections_ += isLeftSide.bind([this](const bool&) { arrange(); });
+    // A long battle type's name keeps beside the portrait.
+    menuText::fitTogether({labels_[0].get()}, 15, connections_);
     connections_ += enabledIcon.bind([this](const bool& on) { armorIcon_->setVisible(on); });
 
     fadeUp_.alphaFrom = 0;
