@@ -86,7 +86,7 @@ Character::Character() {
     background.setSize(ScreenParts::STAGE_WIDTH, ScreenParts::STAGE_HEIGHT);
 
     // The hero, its progress and its points.
-    auto title = ScreenParts::ribbonTitle(*this, ScreenParts::BANNER_HEIGHT + 2);
+    auto title = ScreenParts::ribbonTitle(*this, ScreenParts::BANNER_HEIGHT + 2, connections_);
     texts_.push_back(std::make_unique<ui::LocalizedText>(title->text, "character.title"));
     unitInformation_ = std::make_shared<CompactUnitInformation>();
     unitInformation_->setName("characterHero");

@@ -8,6 +8,7 @@
 #include "platform/ui/TouchEvent.h"
 #include "platform/ui/VerticalLayout.h"
 #include "view/PersonageItemRenderer.h"
+#include "view/ScreenParts.h"
 #include "view/skin/MenuText.h"
 #include "view/skin/buttons/BitmapButtonSkin.h"
 
@@ -29,6 +30,7 @@ CreatePersonage::CreatePersonage() {
     background.setPercentSize(100, 100);
 
     auto& banner = add<platform::ui::BitmapImage>("images/ui/title_banner");
+    banner.setName("titleRibbon");
     banner.setSize(BANNER_WIDTH, BANNER_HEIGHT);
     banner.move((WIDTH - BANNER_WIDTH) / 2, 14);
     auto& title = add<platform::ui::Label>();
@@ -37,9 +39,12 @@ CreatePersonage::CreatePersonage() {
     title.setColor(menuText::CREAM);
     title.setTextAlign(platform::ui::TextAlign::Center);
     title.setVerticalAlign(platform::ui::VerticalAlign::Middle);
-    title.setSize(BANNER_WIDTH - 60, BANNER_HEIGHT - 10);
-    title.move((WIDTH - BANNER_WIDTH) / 2 + 30, 14);
+    // Between the ribbon's stars, clear of them in any window.
+    constexpr float TITLE_WIDTH = ScreenParts::ribbonTitleWidth(BANNER_WIDTH);
+    title.setSize(TITLE_WIDTH, BANNER_HEIGHT - 10);
+    title.move((WIDTH - TITLE_WIDTH) / 2, 14);
     titleText_ = std::make_unique<platform::ui::LocalizedText>(title.text, "createPersonage.title");
+    menuText::fitTogether({&title}, 23, connections_);
 
     list_ = std::make_shared<platform::ui::DataList<std::shared_ptr<Personage>>>();
     list_->setName("selectPersonageList");

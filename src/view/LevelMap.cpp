@@ -44,7 +44,7 @@ LevelMap::LevelMap() {
     addChild(mapScroller);
 
     // The hero and the score, below the banner.
-    titleLabel_ = ScreenParts::ribbonTitle(*this, ScreenParts::BANNER_HEIGHT + 2);
+    titleLabel_ = ScreenParts::ribbonTitle(*this, ScreenParts::BANNER_HEIGHT + 2, connections_);
     texts_.push_back(std::make_unique<ui::LocalizedText>(titleLabel_->text, "levelMap.title"));
     unitInformation_ = std::make_shared<CompactUnitInformation>();
     unitInformation_->setName("levelMapHero");

@@ -25,15 +25,21 @@ ui::Group& ScreenParts::panel(ui::Component& parent, float x, float y, float wid
     return group;
 }
 
-std::shared_ptr<ui::Label> ScreenParts::ribbonTitle(ui::Component& parent, float y) {
+std::shared_ptr<ui::Label> ScreenParts::ribbonTitle(ui::Component& parent, float y,
+                                                    platform::ConnectionSet& connections) {
     constexpr float WIDTH = 340;
     constexpr float HEIGHT = 62;
+    constexpr float SIZE = 20;
     auto& ribbon = parent.add<ui::BitmapImage>("images/ui/title_banner");
+    ribbon.setName("titleRibbon");
     ribbon.setSize(WIDTH, HEIGHT);
     ribbon.move((STAGE_WIDTH - WIDTH) / 2, y);
     ribbon.setInputEnabled(false);
-    auto label = title(parent, (STAGE_WIDTH - WIDTH) / 2, y + 15, WIDTH, 20);
+    constexpr float TEXT_WIDTH = ribbonTitleWidth(WIDTH);
+    auto label = title(parent, (STAGE_WIDTH - TEXT_WIDTH) / 2, y + 15, TEXT_WIDTH, SIZE);
+    label->setName("titleRibbonText");
     label->setColor(menuText::CREAM);
+    menuText::fitTogether({label.get()}, SIZE, connections);
     return label;
 }
 

@@ -27,9 +27,21 @@ class ScreenParts {
     // opaque one hides a busy screen beneath completely.
     static platform::ui::Group& panel(platform::ui::Component& parent, float x, float y,
                                       float width, float height, bool opaque = false);
-    // The screen's title on the gold ribbon under the banner.
+    // The screen's title on the gold ribbon under the banner, kept between the ribbon's stars.
     static std::shared_ptr<platform::ui::Label> ribbonTitle(platform::ui::Component& parent,
-                                                            float y);
+                                                            float y,
+                                                            platform::ConnectionSet& connections);
+    // The ribbon picture's two stars, their inner edges as shares of the picture's width.
+    static constexpr float RIBBON_LEFT_STAR_END = 62.0f / 360;
+    static constexpr float RIBBON_RIGHT_STAR_START = 298.0f / 360;
+    // What a title keeps clear of each star. Text is drawn at a whole pixel size, so in a small
+    // window it can come out a few pixels wider than laid out, all of it to the right.
+    static constexpr float RIBBON_TITLE_MARGIN = 16;
+    // The width a ribbon this wide leaves for its title.
+    static constexpr float ribbonTitleWidth(float ribbonWidth) {
+        return ribbonWidth * (RIBBON_RIGHT_STAR_START - RIBBON_LEFT_STAR_END) -
+               2 * RIBBON_TITLE_MARGIN;
+    }
     // A centred title in the display face.
     static std::shared_ptr<platform::ui::Label> title(platform::ui::Component& parent, float x,
                                                       float y, float width, float size = 30);
