@@ -465,7 +465,7 @@ TEST(BattleScreenLanguage, TheScreensTextsFollowTheLocaleWhileTheComboStaysTheSa
     auto* area = h.view().gameArea.get();
     h.advanceFrames(1);
     EXPECT_EQ(h.find<platform::ui::Label>("turnLabel")->text(), "Ваш ход");
-    EXPECT_EQ(area->personageUnitInformation().nameLabel().text(), "Путь воина");
+    EXPECT_EQ(area->personageUnitInformation().nameLabel().text(), "Воин");
     EXPECT_EQ(area->monsterUnitInformation().nameLabel().text(), "Монстр");
     EXPECT_EQ(area->personageUnitInformation().label(2).text(),
               "Урон " + std::to_string(area->battle().personage()->damage()));
