@@ -1,9 +1,17 @@
 // CPU cost of an idle screen: starts the game's executable, lets it settle for a second, then
 // reads how much processor time it uses over the next three seconds of doing nothing (the
-// start screen waiting for the player). The figure is in per cent of one core; the target is
-// under 3. Without a display the dummy video and audio drivers are used; the dummy video
-// driver cannot sleep on the event queue and polls every millisecond, so the figure with a
-// real display is the one to read.
+// start screen waiting for the player; its two promotional symbols keep playing, so it draws
+// their rectangle 31 times a second). The figure is in per cent of one core, every thread of
+// the process counted; the target is under 3.
+//
+// What it measures depends on the display, and the label says which:
+// - With DISPLAY (or WAYLAND_DISPLAY) set, the game's real window on that display: drawing,
+//   the copy of the kept frame and presenting it (under Xvfb through SDL's software renderer
+//   and shared memory, see SdlRuntime). This is the figure to read; the X server's own time
+//   is not in it.
+// - Without one, the dummy video and audio drivers: the same drawing into a surface nobody
+//   sees, nothing presented, and the dummy driver polls its event queue every millisecond
+//   instead of sleeping. It says little about a real display, in either direction.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -50,10 +58,12 @@ void idleScreen(benchmark::State& state) {
     for (char** e = environ; *e; ++e) {
         env.emplace_back(*e);
     }
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!display) {
         env.emplace_back("SDL_VIDEODRIVER=dummy");
         env.emplace_back("SDL_AUDIODRIVER=dummy");
     }
+    state.SetLabel(display ? "on the display" : "dummy video driver: not a real display's figure");
     std::vector<char*> envp;
     for (auto& e : env) {
         envp.push_back(e.data());

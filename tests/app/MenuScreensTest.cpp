@@ -6,12 +6,14 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "events/CreatePersonageEvent.h"
 #include "events/MainManagerEvent.h"
 #include "events/NavigateToURL.h"
+#include "platform/sdl/HeadlessRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ResourceManager.h"
 #include "platform/ui/Stage.h"
@@ -20,6 +22,7 @@
 #include "view/LocaleItemRenderer.h"
 #include "view/PersonageItemRenderer.h"
 #include "view/popup/ConfirmCleareSaveData.h"
+#include "view/skin/buttons/PromoSymbolSkin.h"
 
 using testsupport::GameHarness;
 using testsupport::HarnessOptions;
@@ -91,6 +94,65 @@ TEST(StartPage, PlayWithoutASaveOpensPersonageCreationAtOnce) {
     EXPECT_EQ(h.state(), MobileGame::STATE_CREATE_PERSONAGE);
     EXPECT_EQ(events.types, std::vector<std::string>{MainManagerEvent::START_NEW_GAME});
     EXPECT_EQ(h.stage().popUpManager().count(), 0u);
+}
+
+// Waiting on the start page, only the two promotional symbols move: each frame redraws the
+// rectangle around them and nothing else, and the picture is the one a whole redraw makes.
+TEST(StartPage, WhileItWaitsOnlyThePromotionalSymbolsAreDrawnAgain) {
+    GameHarness h;
+    auto& stage = h.stage();
+    auto& screen = *h.view().startGame;
+    auto& frames = h.renderer().stageRenderer();
+    platform::sdl::HeadlessRenderer reference(480, 800);
+    // The page fades in first, and its pictures get their settled rasters a few frames later
+    // (TextureCache).
+    h.renderer().renderChanges(stage);
+    reference.render(stage);
+    h.advance(1000);
+    for (int frame = 0; frame < platform::sdl::TextureCache::SETTLED_FRAMES + 1; ++frame) {
+        h.renderer().renderChanges(stage);
+        reference.render(stage);
+        h.advanceFrames(1);
+    }
+    const platform::ui::Rect symbols = [&] {
+        platform::ui::Rect around;
+        for (const char* name : {"promoButton1", "promoButton2"}) {
+            auto& button = part<platform::ui::Button>(screen, name);
+            auto* skin = dynamic_cast<vellodrim::PromoSymbolSkin*>(button.skin());
+            EXPECT_NE(skin, nullptr) << name;
+            if (skin) {
+                around =
+                    around.united(skin->symbol().globalMatrix().apply(skin->symbol().bounds()));
+            }
+        }
+        return around;
+    }();
+    ASSERT_FALSE(symbols.empty());
+    const long partial = frames.partialFrames();
+    const long whole = frames.wholeFrames();
+    auto pixels = [](platform::sdl::HeadlessRenderer& r) {
+        std::vector<std::uint32_t> out;
+        for (int y = 0; y < 800; ++y) {
+            for (int x = 0; x < 480; ++x) {
+                const auto c = r.pixel(x, y);
+                out.push_back(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+            }
+        }
+        return out;
+    };
+    for (int frame = 1; frame <= 30; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        h.advanceFrames(1);
+        ASSERT_TRUE(stage.needsRedraw()) << "the symbols play on";
+        ASSERT_EQ(stage.changedArea(), std::optional<platform::ui::Rect>(symbols));
+        h.renderer().renderChanges(stage);
+        reference.render(stage);
+        if (frame % 6 == 0 || frame == 1) {
+            EXPECT_TRUE(pixels(h.renderer()) == pixels(reference));
+        }
+    }
+    EXPECT_EQ(frames.wholeFrames(), whole);
+    EXPECT_EQ(frames.partialFrames(), partial + 30);
 }
 
 TEST(StartPage, PlayOverASaveAsksFirstCloseSendsNothingAndOkStartsOnce) {

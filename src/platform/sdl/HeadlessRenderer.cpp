@@ -37,6 +37,11 @@ HeadlessRenderer::~HeadlessRenderer() {
 }
 
 void HeadlessRenderer::render(ui::Stage& stage) {
+    stageRenderer_->drawAll(stage, letterbox_);
+    SDL_RenderFlush(renderer_);
+}
+
+void HeadlessRenderer::renderChanges(ui::Stage& stage) {
     stageRenderer_->draw(stage, letterbox_);
     SDL_RenderFlush(renderer_);
 }

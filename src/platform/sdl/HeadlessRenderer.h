@@ -33,8 +33,11 @@ class HeadlessRenderer {
     HeadlessRenderer(const HeadlessRenderer&) = delete;
     HeadlessRenderer& operator=(const HeadlessRenderer&) = delete;
 
-    // Draws one frame of the stage (whether or not it needs one).
+    // Draws one whole frame of the stage (whether or not it needs one).
     void render(ui::Stage& stage);
+    // Draws the next frame as the game's window does: only what changed since the last frame
+    // when the stage can say so (StageRenderer::draw).
+    void renderChanges(ui::Stage& stage);
     // Writes the last frame; false when the file cannot be written.
     bool savePng(const std::filesystem::path& file) const;
     bool renderToPng(ui::Stage& stage, const std::filesystem::path& file);

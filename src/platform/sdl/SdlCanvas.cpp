@@ -43,9 +43,24 @@ void SdlCanvas::beginFrame(const Letterbox& letterbox) {
     const auto& vp = letterbox.viewport();
     const float s = static_cast<float>(letterbox.scale());
     base_ = ui::Matrix{s, 0, 0, s, static_cast<float>(vp.x), static_cast<float>(vp.y)};
+    partial_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    begin(ui::Rect{0, 0, static_cast<float>(Letterbox::DESIGN_WIDTH),
+                   static_cast<float>(Letterbox::DESIGN_HEIGHT)});
+}
+
+void SdlCanvas::beginFrame(const Letterbox& letterbox, const SDL_Rect& pixels) {
+    letterbox_ = letterbox;
+    const auto& vp = letterbox.viewport();
+    const float s = static_cast<float>(letterbox.scale());
+    base_ = ui::Matrix{s, 0, 0, s, static_cast<float>(vp.x), static_cast<float>(vp.y)};
+    partial_ = true;
+    partialBox_[0] = pixels.x;
+    partialBox_[1] = pixels.y;
+    partialBox_[2] = pixels.x + pixels.w;
+    partialBox_[3] = pixels.y + pixels.h;
     begin(ui::Rect{0, 0, static_cast<float>(Letterbox::DESIGN_WIDTH),
                    static_cast<float>(Letterbox::DESIGN_HEIGHT)});
 }
@@ -56,10 +71,16 @@ ui::Matrix SdlCanvas::pixelMatrix() const {
 
 void SdlCanvas::clipChanged() {
     const ui::Rect c = base_.apply(clip());
-    const int left = static_cast<int>(std::floor(c.x + 0.5f));
-    const int top = static_cast<int>(std::floor(c.y + 0.5f));
-    const int right = static_cast<int>(std::floor(c.right() + 0.5f));
-    const int bottom = static_cast<int>(std::floor(c.bottom() + 0.5f));
+    int left = static_cast<int>(std::floor(c.x + 0.5f));
+    int top = static_cast<int>(std::floor(c.y + 0.5f));
+    int right = static_cast<int>(std::floor(c.right() + 0.5f));
+    int bottom = static_cast<int>(std::floor(c.bottom() + 0.5f));
+    if (partial_) {
+        left = std::max(left, partialBox_[0]);
+        top = std::max(top, partialBox_[1]);
+        right = std::min(right, partialBox_[2]);
+        bottom = std::min(bottom, partialBox_[3]);
+    }
     SDL_Rect r{left, top, std::max(0, right - left), std::max(0, bottom - top)};
     SDL_RenderSetClipRect(renderer_, &r);
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace platform::sdl {
 
@@ -25,6 +26,10 @@ class SdlCanvas : public ui::Canvas {
 
     // Clears the whole target to black (the bars) and starts a frame on the letterbox.
     void beginFrame(const Letterbox& letterbox);
+    // Starts a frame that changes only the pixels of `pixels` (inside the letterbox's view)
+    // and leaves the rest of the target as it is. The tree is drawn with the same calls as in
+    // a whole frame; the renderer's clip keeps them to the rectangle.
+    void beginFrame(const Letterbox& letterbox, const SDL_Rect& pixels);
 
     void fillRect(const ui::Rect& r, ui::Color color) override;
     void fillRoundRect(const ui::Rect& r, float radius, ui::Color color) override;
@@ -50,6 +55,9 @@ class SdlCanvas : public ui::Canvas {
     TextCache& texts_;
     Letterbox letterbox_;
     ui::Matrix base_;
+    // The rectangle a partial frame keeps to, in pixels (left, top, right, bottom).
+    bool partial_ = false;
+    int partialBox_[4] = {0, 0, 0, 0};
     std::vector<ui::Point> points_;
     std::vector<ui::Point> inner_;
     // Vertex and index buffers reused from call to call.

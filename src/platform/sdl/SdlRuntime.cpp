@@ -42,6 +42,31 @@ bool envFlag(const char* name) {
     return v && *v && std::strcmp(v, "0") != 0;
 }
 
+// Whether the renderer is OpenGL drawn by the processor (Mesa's llvmpipe on a machine without
+// a graphics card, a virtual or remote display). Filling the whole window through it costs
+// several times what SDL's own software renderer does, so the runtime takes that one instead.
+bool rasterisedInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    if (!name) {
+        return false;
+    }
+    const std::string text(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (text.find(software) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 [[noreturn]] void fail(const char* what) {
     throw std::runtime_error(std::string("SdlRuntime: ") + what + ": " + SDL_GetError());
 }
@@ -61,6 +86,10 @@ SdlRuntime::SdlRuntime(RuntimeOptions options)
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The software renderer draws into the window's own pixels (shared memory on X11) rather
+    // than into a texture that OpenGL then draws again: on a machine where OpenGL itself runs
+    // on the processor that second pass costs more than all the game's drawing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         fail("cannot start video");
     }
@@ -91,6 +120,12 @@ SdlRuntime::SdlRuntime(RuntimeOptions options)
         flags |= SDL_RENDERER_PRESENTVSYNC;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    // SDL_RENDER_DRIVER in the environment chooses for itself.
+    if (renderer_ && !options_.softwareRenderer && !std::getenv("SDL_RENDER_DRIVER") &&
+        rasterisedInSoftware(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
     if (!renderer_) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }

@@ -137,6 +137,7 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
 
 void TextureCache::beginFrame() {
     ++frame_;
+    settlesNextFrame_ = false;
     if (frame_ % 64 == 0) {
         std::erase_if(sizesInUse_,
                       [this](const auto& e) { return e.second.lastFrame + 2 < frame_; });
@@ -151,6 +152,9 @@ bool TextureCache::settled(std::string_view id, int width, int height) {
         use.frames = 1;
     }
     use.lastFrame = frame_;
+    if (use.frames == SETTLED_FRAMES - 1) {
+        settlesNextFrame_ = true;
+    }
     return use.frames >= SETTLED_FRAMES;
 }
 

@@ -39,6 +39,10 @@ class TextureCache {
     void beginFrame();
     // Frames in a row at one pixel size after which a picture gets its exact raster.
     static constexpr int SETTLED_FRAMES = 3;
+    // Whether a picture of the last frame gets its exact raster when the next frame draws it
+    // at the same size again: a frame that changes the look of pictures anywhere on the screen,
+    // so a renderer that redraws only part of its frames draws that one whole.
+    bool settlesNextFrame() const { return settlesNextFrame_; }
 
     // Whether a texture of this cache has no transparent pixel (it may then be copied rather
     // than blended when drawn fully opaque).
@@ -66,6 +70,7 @@ class TextureCache {
     std::size_t bytes_ = 0;
     std::uint64_t useClock_ = 0;
     long frame_ = 0;
+    bool settlesNextFrame_ = false;
     std::map<Key, std::unique_ptr<Raster>> rasters_;
     std::map<Key, SizeUse> sizesInUse_;
 };

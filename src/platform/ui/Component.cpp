@@ -426,6 +426,19 @@ void Component::invalidate() {
     }
 }
 
+void Component::invalidateDrawing() {
+    if (!stage_) {
+        return;
+    }
+    // Nothing shows of a hidden branch (a screen of another state); showing it again redraws.
+    for (const Component* c = this; c; c = c->parent_) {
+        if (!c->visible_ || c->alpha_ <= 0) {
+            return;
+        }
+    }
+    stage_->requestRedraw(globalMatrix().apply(bounds()));
+}
+
 void Component::invalidateSize() {
     // A parent's measured size may follow this one: walk up until a parent whose size is fixed
     // on both axes, which only needs to lay its children out again.

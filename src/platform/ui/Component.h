@@ -179,8 +179,13 @@ class Component : public Observable, public std::enable_shared_from_this<Compone
     // whatever their input flags.
     bool hitsPoint(Point p) const;
 
-    // Invalidation.
+    // Invalidation. invalidate() redraws the whole stage; invalidateDrawing() says that only
+    // what this component draws inside its own bounds changed (a clip's next frame: same place,
+    // same size), so the stage redraws just that rectangle, or nothing while the component or
+    // a parent is hidden or fully transparent. Anything that moves, resizes, shows or hides
+    // uses the others.
     void invalidate();
+    void invalidateDrawing();
     void invalidateSize();
     void invalidateLayout();
     // Measures and lays out what is invalid in this subtree.

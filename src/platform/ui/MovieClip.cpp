@@ -41,7 +41,8 @@ void MovieClip::showFrame(int frame) {
     frame = std::clamp(frame, 1, totalFrames());
     if (frame != current_) {
         current_ = frame;
-        invalidate();
+        // Every frame is drawn into the clip's bounds.
+        invalidateDrawing();
     }
 }
 

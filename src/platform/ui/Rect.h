@@ -28,6 +28,18 @@ struct Rect {
         float b = std::min(bottom(), o.bottom());
         return {l, t, std::max(0.0f, r - l), std::max(0.0f, b - t)};
     }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    Rect united(const Rect& o) const {
+        if (o.empty()) {
+            return *this;
+        }
+        if (empty()) {
+            return o;
+        }
+        float l = std::min(x, o.x);
+        float t = std::min(y, o.y);
+        return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
+    }
 };
 
 }  // namespace platform::ui

@@ -26,6 +26,22 @@ Stage::~Stage() {
     stage_ = nullptr;
 }
 
+void Stage::requestRedraw(const Rect& area) {
+    const Rect visible = area.intersection(bounds());
+    if (visible.empty()) {
+        return;
+    }
+    needsRedraw_ = true;
+    changedArea_ = changedArea_.united(visible);
+}
+
+std::optional<Rect> Stage::changedArea() const {
+    if (!needsRedraw_ || wholeStage_) {
+        return std::nullopt;
+    }
+    return changedArea_;
+}
+
 void Stage::forget(Component& component) {
     for (auto& [id, touch] : touches_) {
         if (touch.beginTarget == &component) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/core/Signal.h"
 #include "platform/ui/Component.h"
@@ -21,7 +22,10 @@ namespace platform::ui {
 // Add the application's views to content().
 //
 // Drawing: needsRedraw() is true when anything on the stage changed since the last drawn
-// frame; renderStage() draws and clears it, so an idle screen is never drawn again.
+// frame; renderStage() draws and clears it, so an idle screen is never drawn again. Most
+// changes ask for the whole stage; a change that keeps to a known rectangle (a clip showing
+// its next frame) asks for just that, and changedArea() tells a renderer that keeps the last
+// frame which part it has to draw again.
 class Stage : public Component {
   public:
     static constexpr float DESIGN_WIDTH = 480;
@@ -67,8 +71,22 @@ class Stage : public Component {
     bool active() const { return active_; }
 
     bool needsRedraw() const { return needsRedraw_; }
-    void requestRedraw() { needsRedraw_ = true; }
-    void markDrawn() { needsRedraw_ = false; }
+    // Everything is to be drawn again.
+    void requestRedraw() {
+        needsRedraw_ = true;
+        wholeStage_ = true;
+    }
+    // Only what lies in `area` (stage coordinates) changed. Several areas before a frame make
+    // the rectangle around them; an area off the stage asks for nothing.
+    void requestRedraw(const Rect& area);
+    // What the next frame has to draw: the rectangle around the changed areas, or nothing when
+    // it must draw the whole stage (some change did not say where, or none is pending).
+    std::optional<Rect> changedArea() const;
+    void markDrawn() {
+        needsRedraw_ = false;
+        wholeStage_ = false;
+        changedArea_ = {};
+    }
 
   private:
     friend class Component;
@@ -94,6 +112,8 @@ class Stage : public Component {
     Signal<KeyboardEvent&> keyUp_;
     bool active_ = true;
     bool needsRedraw_ = true;
+    bool wholeStage_ = true;
+    Rect changedArea_;
 };
 
 }  // namespace platform::ui

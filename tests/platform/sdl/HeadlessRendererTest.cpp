@@ -7,13 +7,16 @@
 
 #include "AssetFolder.h"
 #include "platform/sdl/HeadlessRenderer.h"
+#include "platform/ui/BitmapImage.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MovieClip.h"
 #include "platform/ui/Stage.h"
 
 using namespace platform;
 using platform::sdl::HeadlessRenderer;
+using platform::sdl::TextureCache;
 using platform::ui::Color;
 
 namespace {
@@ -353,4 +356,105 @@ TEST_F(HeadlessRendererTest, RoundedFillsOutlinesAndLinesCoverWhatTheyShould) {
     // The line: along its middle, not beside it.
     EXPECT_TRUE(colourIs(renderer.designPixel(250, 250), RED));
     EXPECT_TRUE(colourIs(renderer.designPixel(260, 240), BACKGROUND));
+}
+
+namespace {
+std::vector<std::uint32_t> allPixels(const HeadlessRenderer& renderer, int width, int height) {
+    std::vector<std::uint32_t> out;
+    out.reserve(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Color c = renderer.pixel(x, y);
+            out.push_back(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+        }
+    }
+    return out;
+}
+
+// Where two frames differ: the count of pixels and the first one.
+std::string differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
+                        int width) {
+    int count = 0;
+    std::string first;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            if (count++ == 0) {
+                first = " first at (" + std::to_string(i % width) + ", " +
+                        std::to_string(i / width) + ")";
+            }
+        }
+    }
+    return std::to_string(count) + " pixels differ" + first;
+}
+}  // namespace
+
+// A clip's new frame redraws only its rectangle of the kept frame; the result must be the
+// frame a whole redraw gives, pixel for pixel, with pictures, text, translucent fills, a
+// turned picture and clipped content around and over the clip, at an uneven scale.
+TEST_F(HeadlessRendererTest, RedrawingWhatChangedGivesTheSamePixelsAsRedrawingEverything) {
+    constexpr int WIDTH = 600;
+    constexpr int HEIGHT = 900;  // 1.125 pixels a unit, bars left and right
+    HeadlessRenderer renderer(WIDTH, HEIGHT, assets.root());
+    background();
+    auto& picture = stage.content().add<ui::BitmapImage>("images/red");
+    picture.move(90.3f, 190.6f);
+    picture.setSize(57.1f, 33.3f);
+    auto& clip = stage.content().add<ui::MovieClip>("clips/blink");
+    clip.move(100.4f, 200.7f);
+    clip.setSize(37.5f, 41.2f);
+    auto& label = stage.content().add<ui::Label>("Mm");
+    label.move(95, 215);
+    // Over the clip: a turned picture and a translucent fill.
+    auto& turned = stage.content().add<ui::BitmapImage>("images/red");
+    turned.move(130, 190);
+    turned.setSize(30, 30);
+    turned.setRotation(30);
+    turned.setAlpha(0.6f);
+    paint([](ui::Canvas& c) { c.fillRoundRect({110, 230, 40, 20}, 6, Color::rgb(0xffffff, 128)); });
+    // Clipped content far from the clip and next to it.
+    auto& box = stage.content().add<ui::Component>();
+    box.move(0, 600);
+    box.setSize(200, 50);
+    box.setClipContent(true);
+    auto& inside = box.add<ui::BitmapImage>("images/red");
+    inside.move(-10, 10);
+    inside.setSize(60, 60);
+    auto& edge = stage.content().add<ui::Component>();
+    edge.move(138, 150);
+    edge.setSize(20, 60);
+    edge.setClipContent(true);
+    auto& edgePicture = edge.add<ui::BitmapImage>("images/red");
+    edgePicture.setSize(40, 80);
+
+    // The same stage drawn whole every frame, beside it.
+    HeadlessRenderer reference(WIDTH, HEIGHT, assets.root());
+    auto& frames = renderer.stageRenderer();
+    renderer.renderChanges(stage);
+    reference.render(stage);
+    EXPECT_EQ(frames.wholeFrames(), 1) << "nothing kept yet: the first frame is whole";
+    for (int step = 1; step <= 8; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        clip.nextFrame();
+        ASSERT_TRUE(stage.changedArea().has_value());
+        renderer.renderChanges(stage);
+        reference.render(stage);
+        // The third frame at one size gives the still pictures their settled rasters, which
+        // changes them wherever they are: that frame is whole, the others partial.
+        EXPECT_EQ(frames.wholeFrames(), step < TextureCache::SETTLED_FRAMES - 1 ? 1 : 2);
+        EXPECT_EQ(frames.partialFrames() + frames.wholeFrames(), step + 1);
+        const ui::Color shown = clip.currentFrame() == 1 ? RED : BLUE;
+        EXPECT_TRUE(colourIs(renderer.designPixel(103, 203), shown));
+        const auto partial = allPixels(renderer, WIDTH, HEIGHT);
+        const auto whole = allPixels(reference, WIDTH, HEIGHT);
+        EXPECT_TRUE(partial == whole) << differences(partial, whole, WIDTH);
+    }
+
+    // Anything else redraws everything: a move here.
+    label.move(96, 215);
+    clip.nextFrame();
+    const long partialBefore = frames.partialFrames();
+    renderer.renderChanges(stage);
+    reference.render(stage);
+    EXPECT_EQ(frames.partialFrames(), partialBefore);
+    EXPECT_TRUE(allPixels(renderer, WIDTH, HEIGHT) == allPixels(reference, WIDTH, HEIGHT));
 }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/core/Scheduler.h"
 #include "platform/ui/FallbackAssetMetrics.h"
 #include "platform/ui/MovieClip.h"
 #include "platform/ui/RecordingCanvas.h"
 #include "platform/ui/Render.h"
+#include "platform/ui/Stage.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -81,4 +84,123 @@ TEST_F(MovieClipFixture, ManualSteppingStepsItsManualChildClips) {
     RecordingCanvas canvas;
     renderStage(stage, canvas);
     EXPECT_EQ(canvas.images(), (std::vector<std::string>{"clips/magic/03", "clips/magic/00"}));
+}
+
+namespace {
+// The stage's answer after `change`, from a stage just drawn with two clips placed on it: one
+// at (40, 300) 88 x 88 in a parent scaled by 2 at (0, 10), the other at (300, 700) 88 x 88.
+struct RedrawCase {
+    const char* what;
+    std::function<void(MovieClip& scaled, MovieClip& plain, Component& parent)> change;
+    bool redraw;
+    std::optional<Rect> area;  // nothing: the whole stage
+};
+}  // namespace
+
+TEST_F(MovieClipFixture, AClipsNewFrameAsksForItsOwnRectangleAndOnlyThen) {
+    const std::vector<RedrawCase> cases = {
+        {"a step that keeps the frame: a stopped clip",
+         [](MovieClip& s, MovieClip&, Component&) {
+             s.stop();
+             s.step();
+         },
+         false, std::nullopt},
+        {"going to the frame already shown",
+         [](MovieClip& s, MovieClip& p, Component&) {
+             s.gotoAndStop(1);
+             p.gotoAndPlay(1);
+         },
+         false, std::nullopt},
+        {"a clip that does not loop, stepping at its last frame",
+         [](MovieClip& s, MovieClip&, Component&) {
+             s.setLoop(false);
+             s.gotoAndStop(4);
+             Stage* stage = s.stage();
+             stage->markDrawn();
+             s.play();
+             s.step();
+         },
+         false, std::nullopt},
+        {"the plain clip's next frame: its own rectangle",
+         [](MovieClip&, MovieClip& p, Component&) { p.nextFrame(); }, true, Rect{300, 700, 88, 88}},
+        {"the scaled clip's next frame: its rectangle on the stage",
+         [](MovieClip& s, MovieClip&, Component&) { s.nextFrame(); }, true,
+         Rect{80, 610, 176, 176}},
+        {"both clips: the rectangle around the two",
+         [](MovieClip& s, MovieClip& p, Component&) {
+             s.nextFrame();
+             p.nextFrame();
+         },
+         true, Rect{80, 610, 308, 178}},
+        {"a new frame and a move: the whole stage",
+         [](MovieClip& s, MovieClip& p, Component&) {
+             p.nextFrame();
+             s.move(41, 300);
+         },
+         true, std::nullopt},
+        {"the frame changes of a clip off the stage: nothing",
+         [](MovieClip& s, MovieClip&, Component& parent) {
+             Stage* stage = s.stage();
+             parent.move(0, 900);
+             stage->validate();
+             stage->markDrawn();
+             s.nextFrame();
+         },
+         false, std::nullopt},
+        {"the frame changes of a clip in a hidden or transparent branch: nothing",
+         [](MovieClip& s, MovieClip& p, Component& parent) {
+             Stage* stage = s.stage();
+             parent.setVisible(false);
+             p.setAlpha(0);
+             stage->validate();
+             stage->markDrawn();
+             s.nextFrame();
+             p.nextFrame();
+         },
+         false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage stage;
+        auto parent = std::make_shared<Component>();
+        parent->move(0, 10);
+        parent->setScale(2);
+        auto& scaled = parent->add<MovieClip>("clips/magic");
+        scaled.setManualStepping(true);
+        scaled.move(40, 300);
+        scaled.setSize(88, 88);
+        auto& plain = stage.content().add<MovieClip>("clips/magic");
+        plain.setManualStepping(true);
+        plain.move(300, 700);
+        plain.setSize(88, 88);
+        stage.content().addChild(parent);
+        RecordingCanvas canvas;
+        renderStage(stage, canvas);
+        ASSERT_FALSE(stage.needsRedraw());
+
+        c.change(scaled, plain, *parent);
+        EXPECT_EQ(stage.needsRedraw(), c.redraw);
+        EXPECT_EQ(stage.changedArea(), c.area);
+        renderStage(stage, canvas);
+        EXPECT_FALSE(stage.needsRedraw());
+        EXPECT_EQ(stage.changedArea(), std::nullopt) << "a drawn frame forgets the area";
+    }
+}
+
+TEST_F(MovieClipFixture, ClipsPlayingOnTheirOwnAskForTheirRectangleEveryFrame) {
+    Stage stage;
+    auto& clip = stage.content().add<MovieClip>("clips/magic");
+    clip.move(10, 20);
+    clip.setSize(30, 40);
+    RecordingCanvas canvas;
+    renderStage(stage, canvas);
+    for (int frame = 0; frame < 6; ++frame) {
+        scheduler.advanceFrames(1);
+        ASSERT_TRUE(stage.needsRedraw());
+        EXPECT_EQ(stage.changedArea(), (Rect{10, 20, 30, 40}));
+        renderStage(stage, canvas);
+    }
+    clip.stop();
+    scheduler.advanceFrames(3);
+    EXPECT_FALSE(stage.needsRedraw()) << "a stopped clip costs nothing";
 }
