@@ -213,6 +213,7 @@ void SdlRuntime::run(ui::Stage& stage) {
     Scheduler& scheduler = Scheduler::current();
     LoopClock clock(MAX_CLOCK_STEP_MS);
     clock.start(realNowMs(), scheduler.now());
+    ScopedTimer settleRedraw;
 
     auto handle = [&](const SDL_Event& e) {
         switch (input.translate(e)) {
@@ -259,6 +260,11 @@ void SdlRuntime::run(ui::Stage& stage) {
             stageRenderer_->draw(stage, letterbox_);
             SDL_RenderPresent(renderer_);
             ++framesDrawn_;
+            if (stageRenderer_->textures().picturesSettling()) {
+                // Draw the next frames too, at the frame rate, so that a screen standing still
+                // gets its pictures' exact rasters.
+                settleRedraw = scheduler.callLater([&stage] { stage.requestRedraw(); });
+            }
             if (exitAfterFirstFrame_) {
                 // The start-up benchmark times the arrival of this line.
                 std::fputs("first frame presented\n", stdout);

@@ -72,6 +72,7 @@ class SdlRuntime {
     FontLibrary& fonts() { return fonts_; }
     const Letterbox& letterbox() const { return letterbox_; }
     long framesDrawn() const { return framesDrawn_; }
+    StageRenderer& stageRenderer() { return *stageRenderer_; }
 
   private:
     void updateLetterbox();

@@ -138,6 +138,7 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
 void TextureCache::beginFrame() {
     ++frame_;
     settlesNextFrame_ = false;
+    picturesSettling_ = false;
     if (frame_ % 64 == 0) {
         std::erase_if(sizesInUse_,
                       [this](const auto& e) { return e.second.lastFrame + 2 < frame_; });
@@ -154,6 +155,9 @@ bool TextureCache::settled(std::string_view id, int width, int height) {
     use.lastFrame = frame_;
     if (use.frames == SETTLED_FRAMES - 1) {
         settlesNextFrame_ = true;
+    }
+    if (use.frames < SETTLED_FRAMES) {
+        picturesSettling_ = true;
     }
     return use.frames >= SETTLED_FRAMES;
 }

@@ -43,6 +43,10 @@ class TextureCache {
     // at the same size again: a frame that changes the look of pictures anywhere on the screen,
     // so a renderer that redraws only part of its frames draws that one whole.
     bool settlesNextFrame() const { return settlesNextFrame_; }
+    // Whether the last frame drew a picture from a stepped raster at a size that has not
+    // settled yet: a screen that stands still must still draw the frames that settle it, or it
+    // keeps the softer raster (after a resize, say) until something else moves.
+    bool picturesSettling() const { return picturesSettling_; }
 
     // Whether a texture of this cache has no transparent pixel (it may then be copied rather
     // than blended when drawn fully opaque).
@@ -71,6 +75,7 @@ class TextureCache {
     std::uint64_t useClock_ = 0;
     long frame_ = 0;
     bool settlesNextFrame_ = false;
+    bool picturesSettling_ = false;
     std::map<Key, std::unique_ptr<Raster>> rasters_;
     std::map<Key, SizeUse> sizesInUse_;
 };

@@ -9,6 +9,8 @@
 #include "BuildSettings.h"
 #include "platform/core/Scheduler.h"
 #include "platform/sdl/SdlRuntime.h"
+#include "platform/sdl/TextureCache.h"
+#include "platform/ui/BitmapImage.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/TextMetrics.h"
 
@@ -49,6 +51,27 @@ TEST(SdlRuntime, AWorkerThreadsPostRunsOnTheLoopAndCanEndIt) {
     runtime.run(stage);
     worker.join();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+// A picture is first drawn from a stepped raster and gets its exact one after a few frames at
+// one size; a screen that stands still must draw those frames by itself, then stop drawing.
+TEST(SdlRuntime, AStillScreenDrawsUntilItsPicturesSettleThenRests) {
+    Scheduler scheduler;
+    Scheduler::ScopedInstall install(scheduler);
+    SdlRuntime runtime;
+    ui::Stage stage;
+    auto picture = std::make_shared<ui::BitmapImage>("images/ui/logo");
+    picture->setSize(300, 150);
+    stage.content().addChild(picture);
+    auto frames = scheduler.onFrame([&] {
+        if (scheduler.frameCount() == 12) {
+            runtime.quit();
+        }
+    });
+    runtime.run(stage);
+    EXPECT_EQ(runtime.framesDrawn(), sdl::TextureCache::SETTLED_FRAMES);
+    EXPECT_FALSE(runtime.stageRenderer().textures().picturesSettling());
+    EXPECT_FALSE(stage.needsRedraw());
 }
 
 TEST(SdlRuntime, InstallsItsMetricsOnlyWhileItExists) {
