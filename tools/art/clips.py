@@ -261,7 +261,7 @@ def quillfen_anim(n=24):
 
 
 def star(col):
-    s = Svg(96, 96, 100, 100)
+    s = Svg(64, 64, 100, 100)
     s.circle(50, 50, 48, fill=s.glow(light(col, .4), 0.6))
     s.poly(star_points(50, 52, 40, 17, 5), fill=s.shade(col, .55, .35), stroke=OUTLINE, sw=6)
     return s
