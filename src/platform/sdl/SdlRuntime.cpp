@@ -213,7 +213,11 @@ void SdlRuntime::run(ui::Stage& stage) {
     Scheduler& scheduler = Scheduler::current();
     LoopClock clock(MAX_CLOCK_STEP_MS);
     clock.start(realNowMs(), scheduler.now());
+    // After a whole frame the still pictures in it are owed the few frames that give them
+    // their exact rasters (TextureCache); a clip's frames never settle, so the debt is bounded.
     ScopedTimer settleRedraw;
+    bool settleFrame = false;
+    int settleFramesOwed = 0;
 
     auto handle = [&](const SDL_Event& e) {
         switch (input.translate(e)) {
@@ -257,13 +261,22 @@ void SdlRuntime::run(ui::Stage& stage) {
         queue_.drain();
         scheduler.advanceTo(clock.advance(realNowMs()));
         if (stage.needsRedraw() && windowShowing()) {
+            const long wholeBefore = stageRenderer_->wholeFrames();
             stageRenderer_->draw(stage, letterbox_);
             SDL_RenderPresent(renderer_);
             ++framesDrawn_;
-            if (stageRenderer_->textures().picturesSettling()) {
-                // Draw the next frames too, at the frame rate, so that a screen standing still
+            if (stageRenderer_->wholeFrames() != wholeBefore && !settleFrame) {
+                settleFramesOwed = TextureCache::SETTLED_FRAMES - 1;
+            }
+            settleFrame = false;
+            if (settleFramesOwed > 0 && stageRenderer_->textures().picturesSettling()) {
+                // Draw the next frame too, at the frame rate, so that a screen standing still
                 // gets its pictures' exact rasters.
-                settleRedraw = scheduler.callLater([&stage] { stage.requestRedraw(); });
+                --settleFramesOwed;
+                settleRedraw = scheduler.callLater([&stage, &settleFrame] {
+                    settleFrame = true;
+                    stage.requestRedraw();
+                });
             }
             if (exitAfterFirstFrame_) {
                 // The start-up benchmark times the arrival of this line.

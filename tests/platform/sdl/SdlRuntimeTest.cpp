@@ -11,6 +11,7 @@
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/ui/BitmapImage.h"
+#include "platform/ui/MovieClip.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/TextMetrics.h"
 
@@ -72,6 +73,32 @@ TEST(SdlRuntime, AStillScreenDrawsUntilItsPicturesSettleThenRests) {
     EXPECT_EQ(runtime.framesDrawn(), sdl::TextureCache::SETTLED_FRAMES);
     EXPECT_FALSE(runtime.stageRenderer().textures().picturesSettling());
     EXPECT_FALSE(stage.needsRedraw());
+}
+
+// A looping clip beside a still picture: the clip's frames are new pictures every frame and
+// never settle, yet they must not turn every frame into a whole one; only the clip's own
+// rectangle is redrawn once the still picture has settled.
+TEST(SdlRuntime, ALoopingClipRedrawsOnlyItselfOnceTheStillPicturesHaveSettled) {
+    Scheduler scheduler;
+    Scheduler::ScopedInstall install(scheduler);
+    SdlRuntime runtime;
+    ui::Stage stage;
+    auto picture = std::make_shared<ui::BitmapImage>("images/ui/logo");
+    picture->setSize(300, 150);
+    stage.content().addChild(picture);
+    auto clip = std::make_shared<ui::MovieClip>("images/ui/promo_corvane");
+    clip->move(100, 400);
+    stage.content().addChild(clip);
+    clip->play();
+    auto frames = scheduler.onFrame([&] {
+        if (scheduler.frameCount() == 40) {
+            runtime.quit();
+        }
+    });
+    runtime.run(stage);
+    const auto& renderer = runtime.stageRenderer();
+    EXPECT_GT(renderer.partialFrames(), 20);
+    EXPECT_LE(renderer.wholeFrames(), sdl::TextureCache::SETTLED_FRAMES);
 }
 
 TEST(SdlRuntime, InstallsItsMetricsOnlyWhileItExists) {
