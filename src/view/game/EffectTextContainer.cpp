@@ -56,7 +56,7 @@ void EffectTextContainer::showEffect(int value, BoardPoint anchor) {
         y = std::max(y, h);
         y = std::min(y, height() - h);
         text->move(static_cast<float>(x), static_cast<float>(y));
-        startEffect(std::make_shared<PointEffect>(), text);
+        effects_.play(std::make_shared<PointEffect>(), text);
     });
 }
 
@@ -69,37 +69,12 @@ void EffectTextContainer::showComboEffect(int runs, int bonus) {
     banner->label().text = "COMBO x" + std::to_string(runs);
     banner->score().text = "Score +" + std::to_string(bonus);
     addChild(banner);
-    later([this, banner] { startEffect(std::make_shared<ComboEffect>(), banner); });
+    later([this, banner] { effects_.play(std::make_shared<ComboEffect>(), banner); });
 }
 
 void EffectTextContainer::later(std::function<void()> fn) {
     std::erase_if(pendingStarts_, [](const platform::ScopedTimer& t) { return !t.active(); });
     pendingStarts_.push_back(platform::Scheduler::current().callLater(std::move(fn)));
-}
-
-void EffectTextContainer::startEffect(std::shared_ptr<GameTextEffect> effect,
-                                      const std::shared_ptr<platform::ui::Component>& target) {
-    auto running = std::make_unique<Running>();
-    running->effect = std::move(effect);
-    Running* raw = running.get();
-    running->end = running->effect->onEnd([this, raw] {
-        for (const auto& t : raw->effect->targets()) {
-            if (auto component = t.lock()) {
-                removeChild(*component);
-            }
-        }
-        auto it = std::find_if(effects_.begin(), effects_.end(),
-                               [raw](const auto& r) { return r.get() == raw; });
-        if (it != effects_.end()) {
-            // The effect is still notifying: it goes after this frame.
-            auto finished = std::shared_ptr<Running>(std::move(*it));
-            effects_.erase(it);
-            finished->end.disconnect();
-            platform::Scheduler::current().callLater([finished] {});
-        }
-    });
-    effects_.push_back(std::move(running));
-    raw->effect->play({target});
 }
 
 }  // namespace vellodrim

@@ -8,6 +8,7 @@
 #include "platform/ui/Group.h"
 #include "view/game/BoardGeometry.h"
 #include "view/game/IEffectTextContainer.h"
+#include "view/game/TextEffectPlayer.h"
 
 namespace vellodrim {
 
@@ -37,19 +38,13 @@ class EffectTextContainer : public platform::ui::Group, public IEffectTextContai
     // "COMBO x<runs>" above "Score +<bonus>", the same in every language.
     void showComboEffect(int runs, int bonus);
 
-    std::size_t effectCount() const { return effects_.size(); }
+    std::size_t effectCount() const { return effects_.count(); }
 
   private:
-    struct Running {
-        std::shared_ptr<GameTextEffect> effect;
-        platform::Connection end;
-    };
-    void startEffect(std::shared_ptr<GameTextEffect> effect,
-                     const std::shared_ptr<platform::ui::Component>& target);
     void later(std::function<void()> fn);
 
     float pointFontSize_ = POINT_FONT_SIZE;
-    std::vector<std::unique_ptr<Running>> effects_;
+    TextEffectPlayer effects_{*this};
     std::vector<platform::ScopedTimer> pendingStarts_;
 };
 

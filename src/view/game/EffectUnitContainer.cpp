@@ -71,27 +71,7 @@ void EffectUnitContainer::showEffect(int value, std::uint32_t colour) {
     // Drop the handles of starts that have run.
     std::erase_if(pendingStarts_, [](const platform::ScopedTimer& t) { return !t.active(); });
     pendingStarts_.push_back(platform::Scheduler::current().callLater([this, label] {
-        auto running = std::make_unique<Running>();
-        running->effect = std::make_shared<BattleEffect>();
-        Running* raw = running.get();
-        running->end = running->effect->onEnd([this, raw] {
-            for (const auto& target : raw->effect->targets()) {
-                if (auto component = target.lock()) {
-                    removeChild(*component);
-                }
-            }
-            // The effect is still notifying: let it go once this frame is over.
-            auto it = std::find_if(effects_.begin(), effects_.end(),
-                                   [raw](const auto& r) { return r.get() == raw; });
-            if (it != effects_.end()) {
-                auto finished = std::shared_ptr<Running>(std::move(*it));
-                effects_.erase(it);
-                finished->end.disconnect();
-                platform::Scheduler::current().callLater([finished] {});
-            }
-        });
-        effects_.push_back(std::move(running));
-        raw->effect->play({label});
+        effects_.play(std::make_shared<BattleEffect>(), label);
     }));
 }
 

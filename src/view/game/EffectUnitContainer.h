@@ -11,6 +11,7 @@
 #include "platform/ui/Group.h"
 #include "platform/ui/MovieClip.h"
 #include "view/game/IEffectUnitContainer.h"
+#include "view/game/TextEffectPlayer.h"
 
 namespace vellodrim {
 
@@ -34,21 +35,17 @@ class EffectUnitContainer : public platform::ui::Group, public IEffectUnitContai
 
     platform::ui::Component& effectAnimationWrapper() { return *effectAnimationWrapper_; }
     platform::ui::MovieClip* animationEffectMC() const { return animationEffectMC_.get(); }
-    std::size_t effectCount() const { return effects_.size(); }
+    std::size_t effectCount() const { return effects_.count(); }
 
     // The amount as shown: -12, 0, +12.
     static std::string signedText(int value);
 
   private:
-    struct Running {
-        std::shared_ptr<BattleEffect> effect;
-        platform::Connection end;
-    };
     void removeClip();
 
     std::shared_ptr<platform::ui::Component> effectAnimationWrapper_;
     std::shared_ptr<platform::ui::MovieClip> animationEffectMC_;
-    std::vector<std::unique_ptr<Running>> effects_;
+    TextEffectPlayer effects_{*this};
     std::vector<platform::ScopedTimer> pendingStarts_;
 };
 
