@@ -18,6 +18,7 @@
 #include "platform/ui/ResourceManager.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/ToggleButton.h"
+#include "support/Files.h"
 #include "support/GameHarness.h"
 #include "view/LocaleItemRenderer.h"
 #include "view/PersonageItemRenderer.h"
@@ -261,11 +262,7 @@ TEST(StartPage, AnUnusableSaveIsKeptAsideAndTheGameStartsClean) {
             }
         }
         ASSERT_FALSE(saveFile.empty()) << "no save written after the first hero";
-        std::string good;
-        {
-            std::ifstream in(saveFile, std::ios::binary);
-            good.assign(std::istreambuf_iterator<char>(in), {});
-        }
+        const std::string good = fakes::readFile(saveFile);
         const std::string spoiled = c.spoil(good);
         ASSERT_NE(spoiled, good);
         std::ofstream(saveFile, std::ios::binary | std::ios::trunc) << spoiled;
@@ -276,9 +273,7 @@ TEST(StartPage, AnUnusableSaveIsKeptAsideAndTheGameStartsClean) {
         EXPECT_FALSE(h.view().startGame->enabledContinueGame());
         auto keptAside = [&] {
             for (const auto& entry : fs::directory_iterator(h.dataFolder())) {
-                std::ifstream in(entry.path(), std::ios::binary);
-                if (std::string(std::istreambuf_iterator<char>(in), {}) == spoiled &&
-                    entry.path() != saveFile) {
+                if (entry.path() != saveFile && fakes::readFile(entry.path()) == spoiled) {
                     return true;
                 }
             }

@@ -13,30 +13,16 @@
 #include "model/entity/SaveObject.h"
 #include "model/entity/SaveSharedData.h"
 #include "platform/core/ImageAsset.h"
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 using namespace vellodrim;
+using fakes::fileNames;
+using fakes::readFile;
 using fakes::TempFolder;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The names of the files in a folder, sorted.
-std::vector<std::string> fileNames(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 fs::path storeFile(const TempFolder& folder) {
     return folder.path() / (ADConst::UNIQUE_ID + ".json");
@@ -203,7 +189,7 @@ TEST_F(SaveSharedDataTest, TheRecordLayoutUsesTheSavedFieldNames) {
     save->writeLevelProgress(sampleMap(2));
     store.setSaveObject(save);
     store.saveSaveObject();
-    const auto document = nlohmann::json::parse(read(storeFile(folder)));
+    const auto document = nlohmann::json::parse(readFile(storeFile(folder)));
     const auto& record = document.at("saveObject");
     for (const char* key : {"score", "currentLevel", "currentOpenLevel", "playScore", "playStar",
                             "playerExperience", "playerWin", "hasLevelUp", "personage"}) {
@@ -224,11 +210,11 @@ TEST_F(SaveSharedDataTest, ClearingTheRecordInMemoryKeepsTheStoredOne) {
     store.setDataFolder(folder.path());
     store.setSaveObject(std::make_shared<SaveObject>(sampleGame()));
     store.saveSaveObject();
-    const auto before = read(storeFile(folder));
+    const auto before = readFile(storeFile(folder));
     store.setSaveObject(nullptr);
     EXPECT_EQ(store.saveObject(), nullptr);
     EXPECT_TRUE(store.haveSave());
-    EXPECT_EQ(read(storeFile(folder)), before);
+    EXPECT_EQ(readFile(storeFile(folder)), before);
 }
 
 TEST_F(SaveSharedDataTest, HaveSaveAnnouncesOnlyARealChange) {
@@ -309,13 +295,13 @@ TEST_F(SaveSharedDataTest, AnUnusableRecordIsKeptAsideAndTheGameStartsClean) {
         EXPECT_FALSE(store.haveSave()) << path << " = " << value.dump();
         EXPECT_EQ(store.saveObject(), nullptr);
         ASSERT_TRUE(store.store()->setAsideFile()) << path;
-        EXPECT_EQ(read(*store.store()->setAsideFile()), document) << path;
+        EXPECT_EQ(readFile(*store.store()->setAsideFile()), document) << path;
 
         // A new game saves normally and the rejected file stays as it was.
         store.setSaveObject(std::make_shared<SaveObject>(sampleGame()));
         store.saveSaveObject();
         EXPECT_TRUE(store.haveSave());
-        EXPECT_EQ(read(*store.store()->setAsideFile()), document) << path;
+        EXPECT_EQ(readFile(*store.store()->setAsideFile()), document) << path;
     }
 }
 

@@ -19,8 +19,9 @@ void BasicLayout::measure(const Group& group, float& width, float& height) const
     }
 }
 
-void BasicLayout::apply(Group& group, float width, float height) const {
-    for (const auto& child : group.children()) {
+void applyPercentSizes(const std::vector<std::shared_ptr<Component>>& children, float width,
+                       float height) {
+    for (const auto& child : children) {
         if (!child->includeInLayout()) {
             continue;
         }
@@ -29,6 +30,10 @@ void BasicLayout::apply(Group& group, float width, float height) const {
         child->setLayoutSize(std::isnan(pw) ? NAN : width * pw / 100.0f,
                              std::isnan(ph) ? NAN : height * ph / 100.0f);
     }
+}
+
+void BasicLayout::apply(Group& group, float width, float height) const {
+    applyPercentSizes(group.children(), width, height);
 }
 
 }  // namespace platform::ui

@@ -1,7 +1,8 @@
 #include "platform/ui/Skin.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "platform/ui/BasicLayout.h"
 
 namespace platform::ui {
 
@@ -36,16 +37,8 @@ void Skin::measure(float& width, float& height) {
 }
 
 void Skin::layoutChildren(float width, float height) {
-    // Parts without a position of their own fill the skin, so a background follows its size.
-    for (const auto& child : children()) {
-        if (!child->includeInLayout()) {
-            continue;
-        }
-        float pw = child->percentWidth();
-        float ph = child->percentHeight();
-        child->setLayoutSize(std::isnan(pw) ? NAN : width * pw / 100.0f,
-                             std::isnan(ph) ? NAN : height * ph / 100.0f);
-    }
+    // Parts with a percent size take their share of the skin, so a background follows its size.
+    applyPercentSizes(children(), width, height);
 }
 
 }  // namespace platform::ui

@@ -9,30 +9,16 @@
 #include <vector>
 
 #include "platform/services/LocalStore.h"
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
+using fakes::fileNames;
+using fakes::readFile;
 using fakes::TempFolder;
 using platform::services::LocalStore;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The names of the files in a folder, sorted.
-std::vector<std::string> fileNames(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void write(const fs::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -65,8 +51,8 @@ TEST(LocalStore, ThePreviousGoodVersionIsKeptBesideIt) {
     ASSERT_TRUE(store.flush());
     store.data()["v"] = 3;
     ASSERT_TRUE(store.flush());
-    EXPECT_EQ(nlohmann::json::parse(read(store.file()))["v"], 3);
-    EXPECT_EQ(nlohmann::json::parse(read(store.previousFile()))["v"], 2);
+    EXPECT_EQ(nlohmann::json::parse(readFile(store.file()))["v"], 3);
+    EXPECT_EQ(nlohmann::json::parse(readFile(store.previousFile()))["v"], 2);
     EXPECT_EQ(fileNames(folder.path()), (std::vector<std::string>{"s.json", "s.previous.json"}));
 }
 
@@ -88,7 +74,7 @@ TEST(LocalStore, ACrashBeforeTheRenameLosesNothing) {
     }
     LocalStore store(folder.path(), "s");
     EXPECT_EQ(store.data()["v"], "next");
-    EXPECT_EQ(nlohmann::json::parse(read(store.previousFile()))["v"], "good");
+    EXPECT_EQ(nlohmann::json::parse(readFile(store.previousFile()))["v"], "good");
     EXPECT_FALSE(fs::exists(folder.path() / "s.json.tmp"));
 }
 
@@ -102,12 +88,12 @@ TEST(LocalStore, AnUnreadableFileIsMovedAsideUntouchedAndTheStoreStartsEmpty) {
         EXPECT_TRUE(store.data().empty());
         EXPECT_NE(store.loadError(), "");
         ASSERT_TRUE(store.setAsideFile().has_value());
-        EXPECT_EQ(read(*store.setAsideFile()), damaged);
+        EXPECT_EQ(readFile(*store.setAsideFile()), damaged);
         EXPECT_FALSE(fs::exists(store.file()));
 
         store.data()["v"] = 1;
         ASSERT_TRUE(store.flush());
-        EXPECT_EQ(read(*store.setAsideFile()), damaged);
+        EXPECT_EQ(readFile(*store.setAsideFile()), damaged);
         EXPECT_FALSE(fs::exists(store.previousFile())) << "a rejected file is no good version";
     }
 }
@@ -120,8 +106,8 @@ TEST(LocalStore, SettingAsideNeverReplacesAnEarlierRejectedFile) {
     LocalStore second(folder.path(), "s");
     ASSERT_TRUE(first.setAsideFile() && second.setAsideFile());
     EXPECT_NE(*first.setAsideFile(), *second.setAsideFile());
-    EXPECT_EQ(read(*first.setAsideFile()), "first damage");
-    EXPECT_EQ(read(*second.setAsideFile()), "second damage");
+    EXPECT_EQ(readFile(*first.setAsideFile()), "first damage");
+    EXPECT_EQ(readFile(*second.setAsideFile()), "second damage");
 }
 
 TEST(LocalStore, TheOwnerCanRejectAParsedFile) {
@@ -132,7 +118,7 @@ TEST(LocalStore, TheOwnerCanRejectAParsedFile) {
     EXPECT_TRUE(store.data().empty());
     EXPECT_EQ(store.loadError(), "level out of range");
     ASSERT_TRUE(store.setAsideFile());
-    EXPECT_EQ(nlohmann::json::parse(read(*store.setAsideFile()))["saveObject"]["level"], 999);
+    EXPECT_EQ(nlohmann::json::parse(readFile(*store.setAsideFile()))["saveObject"]["level"], 999);
 }
 
 TEST(LocalStore, AFileThatCannotBeMovedAsideIsNeverOverwritten) {
@@ -146,10 +132,10 @@ TEST(LocalStore, AFileThatCannotBeMovedAsideIsNeverOverwritten) {
     store.data()["v"] = 1;
     store.flush();
     if (store.setAsideFile()) {
-        EXPECT_EQ(read(*store.setAsideFile() / "keep"), "mine");
+        EXPECT_EQ(readFile(*store.setAsideFile() / "keep"), "mine");
     } else {
         EXPECT_FALSE(store.writable());
-        EXPECT_EQ(read(folder.path() / "s.json" / "keep"), "mine");
+        EXPECT_EQ(readFile(folder.path() / "s.json" / "keep"), "mine");
     }
 }
 
