@@ -21,7 +21,7 @@ LevelBattleData::LevelBattleData(IGameArea* gameArea) : gameArea(gameArea) {}
 LevelBattleData::~LevelBattleData() = default;
 
 void LevelBattleData::cancelPending() {
-    epoch_ = std::make_shared<Epoch>();
+    epoch_.renew();
     burnLineWait_.cancel();
     monsterMoveDelay_.cancel();
 }
@@ -66,7 +66,7 @@ void LevelBattleData::nextTurn() {
     view.showHelpMove(board.getItemIdByCoordinates(move->coordinatesA),
                       board.getItemIdByCoordinates(move->coordinatesB));
     monsterMoveDelay_ = platform::Scheduler::current().setTimeout(
-        Const::MONSTER_MAKE_MOVE_DELAY, guarded([this, m = *move] { monsterMakeMove(m); }));
+        Const::MONSTER_MAKE_MOVE_DELAY, epoch_.guard([this, m = *move] { monsterMakeMove(m); }));
 }
 
 void LevelBattleData::monsterMakeMove(const MoveItem& move) {
@@ -83,16 +83,16 @@ void LevelBattleData::burnItems(const std::shared_ptr<BurnLineProcessData>& reco
     } else {
         gameArea->effectContainer().openRectArea(rect, true);
     }
-    view.burnItems(guarded([this](const std::shared_ptr<BurnLineProcessData>& faded) {
-                       burnLineComplete(faded);
-                   }),
+    view.burnItems(epoch_.guard([this](const std::shared_ptr<BurnLineProcessData>& faded) {
+        burnLineComplete(faded);
+    }),
                    record);
 }
 
 void LevelBattleData::burnLineComplete(const std::shared_ptr<BurnLineProcessData>& record) {
     actionPlayProcess(*record);
     burnLineWait_ = platform::Scheduler::current().setTimeout(
-        BURN_LINE_WAIT, guarded([this, record] { actionPlayProcessComplete(record); }));
+        BURN_LINE_WAIT, epoch_.guard([this, record] { actionPlayProcessComplete(record); }));
 }
 
 void LevelBattleData::actionPlayProcessComplete(

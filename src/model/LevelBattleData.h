@@ -8,6 +8,7 @@
 #include "model/entity/MoveItem.h"
 #include "model/entity/rpg/Monster.h"
 #include "model/entity/rpg/Personage.h"
+#include "platform/core/Epoch.h"
 #include "platform/core/Observable.h"
 #include "platform/core/Scheduler.h"
 
@@ -50,23 +51,11 @@ class LevelBattleData : public platform::Observable, public ILevelBattle {
     void actionPlayProcessComplete(const std::shared_ptr<BurnLineProcessData>& record);
 
   private:
-    struct Epoch {};
-    template <class F>
-    auto guarded(F fn) {
-        return [epoch = std::weak_ptr<Epoch>(epoch_), fired = std::make_shared<bool>(false),
-                fn = std::move(fn)](auto&&... args) {
-            if (*fired || epoch.expired()) {
-                return;
-            }
-            *fired = true;
-            fn(std::forward<decltype(args)>(args)...);
-        };
-    }
-
     void monsterMakeMove(const MoveItem& move);
     void actionPlayProcess(const BurnLineProcessData& record);
 
-    std::shared_ptr<Epoch> epoch_ = std::make_shared<Epoch>();
+    // Pending steps of this battle; a new battle or cancelPending makes them stale.
+    platform::Epoch epoch_;
     platform::ScopedTimer burnLineWait_;
     platform::ScopedTimer monsterMoveDelay_;
 };

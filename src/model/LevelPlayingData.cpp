@@ -52,7 +52,7 @@ int LevelPlayingData::rows() const {
 }
 
 void LevelPlayingData::cancelPending() {
-    epoch_ = std::make_shared<Epoch>();
+    epoch_.renew();
     moveInProgress_ = false;
 }
 
@@ -329,15 +329,15 @@ void LevelPlayingData::makeMove(const MoveItem& move) {
         const auto kindA = a->itemType();
         a->setItemType(b->itemType());
         b->setItemType(kindA);
-        view.relocation(indexA, indexB, guarded([this] { moveComplete(0, 0); }));
+        view.relocation(indexA, indexB, epoch_.guard([this] { moveComplete(0, 0); }));
         return;
     }
     const BoardRect rect = view.getItemsRect({indexB});
     gameArea->effectContainer().errorClick(rect.center());
-    view.relocationFault(indexA, indexB, guarded([this] {
-                             moveInProgress_ = false;
-                             gameArea->mainContainer().setLock(false);
-                         }));
+    view.relocationFault(indexA, indexB, epoch_.guard([this] {
+        moveInProgress_ = false;
+        gameArea->mainContainer().setLock(false);
+    }));
 }
 
 void LevelPlayingData::moveComplete(int runs, int experience) {
@@ -350,7 +350,8 @@ void LevelPlayingData::moveComplete(int runs, int experience) {
     scoreInCombo = experience;
     fillEmptyCell();
     simpleFill();
-    gameArea->mainContainer().animateAllCellsMove(guarded([this] { fallAnimationComplete(); }));
+    gameArea->mainContainer().animateAllCellsMove(
+        epoch_.guard([this] { fallAnimationComplete(); }));
 }
 
 void LevelPlayingData::burnLine(const std::vector<CellPtr>& run, int number, int experienceBefore) {
@@ -363,7 +364,7 @@ void LevelPlayingData::burnLine(const std::vector<CellPtr>& run, int number, int
         cell->setItemType(nullptr);
         record->burnItemsIndexes.push_back(getItemIdByCoordinates(*cell->coordinates()));
     }
-    record->completeFunction = guarded(
+    record->completeFunction = epoch_.guard(
         [this](const std::shared_ptr<BurnLineProcessData>& done) { burnLineComplete(done); });
     record->burnItems = run;
     record->burnItemsLength = length;
@@ -372,12 +373,12 @@ void LevelPlayingData::burnLine(const std::vector<CellPtr>& run, int number, int
 }
 
 void LevelPlayingData::burnLineComplete(const std::shared_ptr<BurnLineProcessData>& record) {
-    const std::weak_ptr<Epoch> epoch = epoch_;
+    const auto epoch = epoch_.mark();
     LevelPlayingEvent event(LevelPlayingEvent::LEVEL_PLAYING_BURN_LINE, record->burnLineCount,
                             record->experience, record->experienceInCombo);
     dispatchEvent(event);
     // A listener may have dealt a new board or left the battle meanwhile.
-    if (isCurrent(epoch)) {
+    if (epoch.current()) {
         moveComplete(record->burnLineCount, record->experienceInCombo);
     }
 }

@@ -12,6 +12,7 @@
 #include "model/entity/CellItemData.h"
 #include "model/entity/LevelData.h"
 #include "model/entity/MoveItem.h"
+#include "platform/core/Epoch.h"
 #include "platform/core/Observable.h"
 #include "platform/core/ObservableCollection.h"
 #include "platform/core/Random.h"
@@ -85,22 +86,6 @@ class LevelPlayingData : public platform::Observable {
     Grid getItemsInArray() const;
 
   private:
-    struct Epoch {};
-    // Wraps a continuation so that it runs at most once, and only while the board it was made
-    // for is current: a new deal, cancelPending or the end of this object make it stale.
-    template <class F>
-    auto guarded(F fn) {
-        return [epoch = std::weak_ptr<Epoch>(epoch_), fired = std::make_shared<bool>(false),
-                fn = std::move(fn)](auto&&... args) {
-            if (*fired || epoch.expired()) {
-                return;
-            }
-            *fired = true;
-            fn(std::forward<decltype(args)>(args)...);
-        };
-    }
-    bool isCurrent(const std::weak_ptr<Epoch>& epoch) const { return !epoch.expired(); }
-
     void validateLevel(const LevelData& level) const;
     KindGrid kindsOfBoard() const;
     static KindGrid kindsOf(const Grid& grid);
@@ -124,7 +109,9 @@ class LevelPlayingData : public platform::Observable {
     int rows() const;
 
     std::shared_ptr<platform::Random> random_;
-    std::shared_ptr<Epoch> epoch_ = std::make_shared<Epoch>();
+    // Continuations made for the board now dealt: a new deal, cancelPending or the end of this
+    // object make them stale.
+    platform::Epoch epoch_;
     bool moveInProgress_ = false;
 };
 
