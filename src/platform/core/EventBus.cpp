@@ -11,8 +11,12 @@ std::unique_ptr<EventDispatcher>& busStorage() {
 }
 }  // namespace
 
-EventDispatcher& EventBus::instance() { return *busStorage(); }
+EventDispatcher& EventBus::instance() {
+    return *busStorage();
+}
 
-void EventBus::reset() { busStorage() = std::make_unique<EventDispatcher>(); }
+void EventBus::reset() {
+    busStorage() = std::make_unique<EventDispatcher>();
+}
 
 }  // namespace platform

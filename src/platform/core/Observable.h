@@ -12,10 +12,11 @@ namespace platform {
 
 // Sent by an observable object when one of its properties really changed.
 class PropertyChangeEvent : public Event {
-public:
+  public:
     static constexpr const char* PROPERTY_CHANGE = "propertyChange";
 
-    PropertyChangeEvent(std::string type, std::string property, std::any oldValue, std::any newValue)
+    PropertyChangeEvent(std::string type, std::string property, std::any oldValue,
+                        std::any newValue)
         : Event(std::move(type)),
           property_(std::move(property)),
           oldValue_(std::move(oldValue)),
@@ -25,7 +26,7 @@ public:
     const std::any& oldValue() const { return oldValue_; }
     const std::any& newValue() const { return newValue_; }
 
-private:
+  private:
     std::string property_;
     std::any oldValue_;
     std::any newValue_;
@@ -34,10 +35,10 @@ private:
 // An object whose properties announce their changes: each change is dispatched as a
 // PropertyChangeEvent (usually of type "propertyChange"; a property may name its own type).
 class Observable : public EventDispatcher {
-public:
-    [[nodiscard]] Connection onPropertyChange(std::function<void(const PropertyChangeEvent&)> fn,
-                                              const std::string& type =
-                                                  PropertyChangeEvent::PROPERTY_CHANGE) {
+  public:
+    [[nodiscard]] Connection onPropertyChange(
+        std::function<void(const PropertyChangeEvent&)> fn,
+        const std::string& type = PropertyChangeEvent::PROPERTY_CHANGE) {
         return addEventListener(type, [fn = std::move(fn)](Event& e) {
             if (auto* change = e.as<PropertyChangeEvent>()) {
                 fn(*change);
@@ -61,7 +62,7 @@ concept EqualityComparable = requires(const T& a, const T& b) {
 // a real change stores the value, then notifies the field's own listeners and the owner.
 template <class T>
 class Property {
-public:
+  public:
     using value_type = T;
 
     Property(Observable* owner, const char* name, T initial = T{},
@@ -108,7 +109,7 @@ public:
         return changed_.connect([fn = std::move(fn)](const T&, const T& now) { fn(now); });
     }
 
-private:
+  private:
     Observable* owner_;
     const char* name_;
     const char* eventType_;

@@ -22,7 +22,7 @@ struct CollectionChange {
 // only the changes made through itself.
 template <class T>
 class ArrayCollection {
-public:
+  public:
     using Source = std::shared_ptr<std::vector<T>>;
 
     ArrayCollection() : source_(std::make_shared<std::vector<T>>()) {}
@@ -86,7 +86,7 @@ public:
         return changed_.connect(std::move(fn));
     }
 
-private:
+  private:
     Source source_;
     Signal<const CollectionChange&> changed_;
 };

@@ -8,7 +8,7 @@ namespace platform {
 
 // Uniform doubles in [0, 1) with 53 random bits.
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     virtual double next() = 0;
     // A whole number in [0, n), drawn as floor(next() * n).
@@ -16,13 +16,13 @@ public:
 };
 
 class SeededRandom final : public Random {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
     double next() override {
         return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
     }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -34,8 +34,12 @@ Scheduler& Scheduler::current() {
     return *installed();
 }
 
-Scheduler::ScopedInstall::ScopedInstall(Scheduler& s) : previous_(installed()) { installed() = &s; }
-Scheduler::ScopedInstall::~ScopedInstall() { installed() = previous_; }
+Scheduler::ScopedInstall::ScopedInstall(Scheduler& s) : previous_(installed()) {
+    installed() = &s;
+}
+Scheduler::ScopedInstall::~ScopedInstall() {
+    installed() = previous_;
+}
 
 void Scheduler::setFrameRate(int fps) {
     if (fps <= 0) {

@@ -13,12 +13,12 @@ namespace platform {
 // A timer, delay or next-frame call that can be cancelled. Copies refer to the same timer;
 // dropping every copy does not cancel it (see ScopedTimer for that).
 class TimerHandle {
-public:
+  public:
     TimerHandle() = default;
     void cancel();
     bool active() const;
 
-private:
+  private:
     friend class Scheduler;
     struct State {
         std::function<void()> fn;
@@ -32,7 +32,7 @@ private:
 
 // A timer handle that cancels its timer when it goes out of scope.
 class ScopedTimer {
-public:
+  public:
     ScopedTimer() = default;
     ScopedTimer(TimerHandle h) : handle_(h) {}  // NOLINT(google-explicit-constructor)
     ScopedTimer(const ScopedTimer&) = delete;
@@ -49,7 +49,7 @@ public:
     void cancel() { handle_.cancel(); }
     bool active() const { return handle_.active(); }
 
-private:
+  private:
     TimerHandle handle_;
 };
 
@@ -58,7 +58,7 @@ private:
 // run in time order (ties in the order they were scheduled); frames come at exact multiples of
 // 1000 / frameRate milliseconds.
 class Scheduler {
-public:
+  public:
     static constexpr int DEFAULT_FRAME_RATE = 31;
 
     Scheduler();
@@ -68,13 +68,13 @@ public:
     // The application's scheduler. A test or the runtime installs its own with ScopedInstall.
     static Scheduler& current();
     class ScopedInstall {
-    public:
+      public:
         explicit ScopedInstall(Scheduler& s);
         ~ScopedInstall();
         ScopedInstall(const ScopedInstall&) = delete;
         ScopedInstall& operator=(const ScopedInstall&) = delete;
 
-    private:
+      private:
         Scheduler* previous_;
     };
 
@@ -89,7 +89,9 @@ public:
     // Runs fn at the start of the next frame, before the frame listeners.
     TimerHandle callLater(std::function<void()> fn);
     // Called on every frame.
-    [[nodiscard]] Connection onFrame(std::function<void()> fn) { return frame_.connect(std::move(fn)); }
+    [[nodiscard]] Connection onFrame(std::function<void()> fn) {
+        return frame_.connect(std::move(fn));
+    }
 
     void advanceTo(double timeMs);
     void advanceBy(double ms) { advanceTo(nowMs_ + ms); }
@@ -100,7 +102,7 @@ public:
     double nextDeadline() const;
     bool hasPendingTimers() const;
 
-private:
+  private:
     struct Entry {
         double time;
         std::uint64_t seq;

@@ -11,7 +11,7 @@ namespace platform {
 // A link between a signal and one of its listeners. Destroying or disconnecting it removes the
 // listener, so an object that holds its connections can never be called after it is gone.
 class Connection {
-public:
+  public:
     Connection() = default;
     explicit Connection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
     Connection(const Connection&) = delete;
@@ -33,13 +33,13 @@ public:
     }
     bool connected() const { return static_cast<bool>(disconnect_); }
 
-private:
+  private:
     std::function<void()> disconnect_;
 };
 
 // A bag of connections released together.
 class ConnectionSet {
-public:
+  public:
     void add(Connection c) { connections_.push_back(std::move(c)); }
     ConnectionSet& operator+=(Connection c) {
         add(std::move(c));
@@ -48,7 +48,7 @@ public:
     void clear() { connections_.clear(); }
     bool empty() const { return connections_.empty(); }
 
-private:
+  private:
     std::vector<Connection> connections_;
 };
 
@@ -56,7 +56,7 @@ private:
 // disconnect others (or itself) while the signal is being emitted, and may emit again.
 template <class... Args>
 class Signal {
-public:
+  public:
     using Slot = std::function<void(Args...)>;
 
     Signal() = default;
@@ -104,7 +104,7 @@ public:
                             [](const auto& e) { return e->alive; });
     }
 
-private:
+  private:
     struct Entry {
         Slot slot;
         bool alive;

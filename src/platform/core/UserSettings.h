@@ -13,7 +13,7 @@ namespace platform {
 // underscores), then from the user's settings file: a JSON object of strings in the data folder.
 // Values are never logged; a damaged settings file is left untouched and reads as empty.
 class UserSettings {
-public:
+  public:
     static constexpr const char* FILE_NAME = "settings.json";
 
     UserSettings() = default;
@@ -25,7 +25,7 @@ public:
     // Why the file could not be used, or empty.
     const std::string& loadError() const { return loadError_; }
 
-private:
+  private:
     std::map<std::string, std::string, std::less<>> values_;
     std::string loadError_;
 };

@@ -10,7 +10,7 @@ using namespace platform;
 
 namespace {
 class Sample : public Observable {
-public:
+  public:
     Property<int> count{this, "count", 3};
     Property<bool> flag{this, "flag", false, "changeFlagProperty"};
 };
@@ -34,10 +34,12 @@ TEST(Property, NamedChangeEventIsSentInsteadOfPropertyChange) {
     Sample s;
     int generic = 0, named = 0;
     auto a = s.onPropertyChange([&](const PropertyChangeEvent&) { ++generic; });
-    auto b = s.onPropertyChange([&](const PropertyChangeEvent& e) {
-        EXPECT_EQ(e.property(), "flag");
-        ++named;
-    }, "changeFlagProperty");
+    auto b = s.onPropertyChange(
+        [&](const PropertyChangeEvent& e) {
+            EXPECT_EQ(e.property(), "flag");
+            ++named;
+        },
+        "changeFlagProperty");
     s.flag = true;
     EXPECT_EQ(generic, 0);
     EXPECT_EQ(named, 1);

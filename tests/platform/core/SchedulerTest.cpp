@@ -11,8 +11,10 @@ using namespace platform;
 TEST(Scheduler, RunsTimersAndFramesInTimeOrder) {
     Scheduler s;
     std::vector<std::string> log;
-    auto frames = s.onFrame([&] { log.push_back("frame@" + std::to_string(static_cast<int>(s.now()))); });
-    s.setTimeout(40, [&] { log.push_back("timeout@" + std::to_string(static_cast<int>(s.now()))); });
+    auto frames =
+        s.onFrame([&] { log.push_back("frame@" + std::to_string(static_cast<int>(s.now()))); });
+    s.setTimeout(40,
+                 [&] { log.push_back("timeout@" + std::to_string(static_cast<int>(s.now()))); });
     s.setTimeout(10, [&] { log.push_back("early@" + std::to_string(static_cast<int>(s.now()))); });
     s.advanceBy(70);
     EXPECT_EQ(log, (std::vector<std::string>{"early@10", "frame@32", "timeout@40", "frame@64"}));

@@ -50,10 +50,10 @@ TEST(Signal, DestroyedConnectionStopsCalls) {
 
 namespace {
 class Node : public EventDispatcher {
-public:
+  public:
     Node* parent = nullptr;
 
-protected:
+  protected:
     EventDispatcher* bubbleParent() const override { return parent; }
 };
 }  // namespace
@@ -89,7 +89,8 @@ TEST(EventBus, DispatchIsDepthFirstAndReentrant) {
         EventBus::post(Event("inner"));
         order.push_back("outer ends");
     });
-    auto b = EventBus::instance().addEventListener("inner", [&](Event&) { order.push_back("inner"); });
+    auto b =
+        EventBus::instance().addEventListener("inner", [&](Event&) { order.push_back("inner"); });
     EventBus::post(Event("outer"));
     EXPECT_EQ(order, (std::vector<std::string>{"outer begins", "inner", "outer ends"}));
     EventBus::reset();
