@@ -222,7 +222,9 @@ void Character::bindPersonage(const std::shared_ptr<Personage>& personage) {
             {damagePoint.get(), &personage->damage},
             {armorPoint.get(), &personage->armor},
             {intelligencePoint.get(), &personage->intelligence}};
-        for (const auto& [control, stat] : links) {
+        for (const auto& link : links) {
+            StatPoinControl* control = link.first;
+            platform::Property<int>* stat = link.second;
             personageConnections_ +=
                 stat->bind([control](int value) { control->setStatValue(value); });
             personageConnections_ +=

@@ -105,7 +105,9 @@ fs::path LocalStore::sideName(const std::string& tag) const {
     for (int n = 0;; ++n) {
         std::string candidate = name_ + "." + tag;
         if (n > 0) {
-            candidate += "-" + std::to_string(n);
+            // Appended in two steps: GCC 12 at -O3 warns (-Wrestrict) on `"-" + to_string(n)`.
+            candidate += '-';
+            candidate += std::to_string(n);
         }
         candidate += ".json";
         std::error_code ec;

@@ -38,7 +38,9 @@ void EffectTextContainer::showEffect(int value, BoardPoint anchor) {
         text->text = std::to_string(value);
     } else if (value > 0) {
         colour = COLOR_POSITIVE;
-        text->text = "+" + std::to_string(value);
+        std::string signedValue = "+";  // two steps: GCC 12 -O3 -Wrestrict on "+" + string
+        signedValue += std::to_string(value);
+        text->text = signedValue;
     } else {
         text->text = "0";
     }

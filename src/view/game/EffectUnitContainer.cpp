@@ -19,7 +19,10 @@ EffectUnitContainer::EffectUnitContainer() {
 EffectUnitContainer::~EffectUnitContainer() = default;
 
 std::string EffectUnitContainer::signedText(int value) {
-    return value > 0 ? "+" + std::to_string(value) : std::to_string(value);
+    // Built in two steps: GCC 12 at -O3 warns (-Wrestrict) on `"+" + to_string(value)`.
+    std::string text = value > 0 ? "+" : "";
+    text += std::to_string(value);
+    return text;
 }
 
 void EffectUnitContainer::removeClip() {
@@ -70,9 +73,8 @@ void EffectUnitContainer::showEffect(int value, std::uint32_t colour) {
 
     // Drop the handles of starts that have run.
     std::erase_if(pendingStarts_, [](const platform::ScopedTimer& t) { return !t.active(); });
-    pendingStarts_.push_back(platform::Scheduler::current().callLater([this, label] {
-        effects_.play(std::make_shared<BattleEffect>(), label);
-    }));
+    pendingStarts_.push_back(platform::Scheduler::current().callLater(
+        [this, label] { effects_.play(std::make_shared<BattleEffect>(), label); }));
 }
 
 }  // namespace vellodrim

@@ -127,7 +127,12 @@ void UnitInformation::refresh() {
         texts_[i]->refresh();
     }
     const auto& u = unit();
-    labels_[4]->text = u ? "+" + std::to_string(u->addArmorValue()) : std::string();
+    std::string bonus;
+    if (u) {
+        bonus = '+';
+        bonus += std::to_string(u->addArmorValue());
+    }
+    labels_[4]->text = bonus;
 }
 
 void UnitInformation::setSelect(bool value) {
