@@ -455,6 +455,32 @@ TEST_F(BattleScreenTest, PauseAsksForThePauseAndBackStillLeavesWhilePaused) {
     EXPECT_EQ(h.model().currentGame()->playScore(), scoreBefore);
 }
 
+TEST_F(BattleScreenTest, ACellTappedInALeftBattleIsNotSelectedOnTheNextBoard) {
+    const Coordinates tapped(4, 4);
+    const auto& view = area->boardView();
+    const auto cellState = [&](const Coordinates& at) {
+        return view
+            .cellRenderer(
+                static_cast<std::size_t>(area->levelPlayingData().getItemIdByCoordinates(at)))
+            .currentState();
+    };
+    const auto a = cellCentre(tapped);
+    h.tap(a.x, a.y);
+    ASSERT_EQ(cellState(tapped), CellItemRender::STATE_SELECT);
+    h.pressBack();
+    events.disconnect();
+    endings.disconnect();
+    openBattle();
+    EXPECT_FALSE(view.coordinatesA());
+    // A tap beside the old cell selects it; it swaps nothing the player never picked.
+    const Coordinates beside(5, 4);
+    const auto b = cellCentre(beside);
+    h.tap(b.x, b.y);
+    EXPECT_FALSE(view.lock());
+    EXPECT_EQ(cellState(beside), CellItemRender::STATE_SELECT);
+    EXPECT_EQ(cellState(tapped), CellItemRender::STATE_HIGHLIGHT);
+}
+
 TEST(BattleScreenLanguage, TheScreensTextsFollowTheLocaleWhileTheComboStaysTheSame) {
     GameHarness h({.languageCode = "ru"});
     post(MainManagerEvent::START_NEW_GAME);

@@ -41,9 +41,12 @@ void MainContainer::setLevelPlayingData(LevelPlayingData* board) {
                                                                         &board->items));
     itemsConnection_ = board->items.onChange([this](const platform::CollectionChange& change) {
         if (change.kind == platform::CollectionChangeKind::Reset) {
-            // The old renderers went with the old board, their animations with them.
+            // The old renderers went with the old board, their animations with them, and so
+            // did a cell tapped on it: a tap on the new board starts a selection of its own.
             quantity_ = 0;
             moveCompleteListener_ = nullptr;
+            coordinatesA_.reset();
+            coordinatesB_.reset();
         }
     });
 }
