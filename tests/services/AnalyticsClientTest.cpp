@@ -63,6 +63,52 @@ TEST(AnalyticsClient, AnEmptyOrUnsafeEndpointSendsNothing) {
     }
 }
 
+// Plain http is for this machine only, and "this machine" is the host libcurl parses out of the
+// address: a user name, a longer host or a query that merely starts like a loopback address is
+// another host.
+TEST(AnalyticsClient, PlainHttpIsAcceptedOnlyForALoopbackHost) {
+    const std::pair<const char*, bool> cases[] = {
+        {"http://127.0.0.1:8080/events", true},
+        {"http://localhost/events", true},
+        {"HTTP://LocalHost:9000/", true},
+        {"http://[::1]:8080/events", true},
+        {"https://127.0.0.1.example.org/events", true},
+        {"http://localhost:80@example.org/", false},
+        {"http://127.0.0.1:80@example.org/", false},
+        {"http://127.0.0.1.example.org/events", false},
+        {"http://localhost.example.org/", false},
+        {"http://example.org/?next=http://localhost/", false},
+        {"http://[::1].example.org/", false},
+    };
+    for (const auto& [endpoint, accepted] : cases) {
+        SCOPED_TRACE(endpoint);
+        fakes::FakeHttpClient http;
+        AnalyticsClient analytics(http, endpoint);
+        analytics.start("0123456789abcdef", KEY, "1.0");
+        analytics.logEvent("trackLevel", {{"levelValue", 1}});
+        EXPECT_EQ(analytics.enabled(), accepted) << analytics.startError();
+        EXPECT_EQ(http.sent.size(), accepted ? 1u : 0u);
+        EXPECT_EQ(analytics.startError().empty(), accepted);
+    }
+}
+
+// A redirect would take the key and the event to whatever host it names, plain http included.
+TEST(AnalyticsClient, DoesNotFollowARedirect) {
+    MainThreadQueue queue;
+    HttpClient http(queue);
+    fakes::LoopbackServer elsewhere;
+    fakes::LoopbackServer server;
+    server.redirect(307, elsewhere.url("/collect"));
+    AnalyticsClient analytics(http, server.url("/events"));
+    analytics.start("0123456789abcdef", KEY, "1.0");
+    analytics.logEvent("LevelUp", {{"levelValue", 2}});
+    analytics.logEvent("LevelUp", {{"levelValue", 3}});
+    // One worker sends them in turn: once the second has arrived, the first one's redirect
+    // would have been followed.
+    ASSERT_TRUE(server.waitForRequests(2));
+    EXPECT_TRUE(elsewhere.requests().empty());
+}
+
 TEST(AnalyticsClient, ReachesARealServerOffTheGameThread) {
     MainThreadQueue queue;
     HttpClient http(queue);

@@ -125,6 +125,28 @@ TEST_F(HttpClientTest, FailuresAreReportedAsFailures) {
     }
 }
 
+TEST_F(HttpClientTest, ARedirectIsFollowedOnlyWhenTheRequestAllowsIt) {
+    fakes::LoopbackServer target;
+    target.reply(200, R"({"moved": true})");
+    server.redirect(307, target.url("/moved"));
+    for (const bool follow : {true, false}) {
+        SCOPED_TRACE(follow ? "followed" : "not followed");
+        const auto before = target.requests().size();
+        HttpRequest request;
+        request.method = HttpRequest::Method::Post;
+        request.url = server.url("/events");
+        request.body = "{}";
+        request.contentType = "application/json";
+        request.followRedirects = follow;
+        auto result = sendAndWait(request);
+        ASSERT_TRUE(result);
+        // The answer has come, so a redirect that was going to be followed has been.
+        EXPECT_EQ(target.requests().size(), before + (follow ? 1 : 0));
+        EXPECT_EQ(result->ok, follow) << result->error;
+        EXPECT_EQ(result->status, follow ? 200 : 307);
+    }
+}
+
 TEST_F(HttpClientTest, AStoppedHandleNeverCallsBackButTheRequestStillGoesOut) {
     bool called = false;
     {

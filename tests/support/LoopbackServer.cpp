@@ -41,6 +41,9 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
         changed_.wait(lock, [this] { return !held_; });
         res.status = status_;
         res.set_content(body_, contentType_);
+        if (!location_.empty()) {
+            res.set_header("Location", location_);
+        }
     };
     server_->Get(".*", handler);
     server_->Post(".*", handler);
@@ -69,6 +72,14 @@ void LoopbackServer::reply(int status, std::string body, std::string contentType
     status_ = status;
     body_ = std::move(body);
     contentType_ = std::move(contentType);
+    location_.clear();
+}
+
+void LoopbackServer::redirect(int status, std::string location) {
+    std::lock_guard lock(mutex_);
+    status_ = status;
+    body_.clear();
+    location_ = std::move(location);
 }
 
 void LoopbackServer::hold() {

@@ -38,6 +38,8 @@ class LoopbackServer {
     std::string url(const std::string& path = "/") const;
 
     void reply(int status, std::string body, std::string contentType = "application/json");
+    // From now on every request is answered with a redirect (status 3xx) to `location`.
+    void redirect(int status, std::string location);
     void hold();
     void release();
 
@@ -55,6 +57,7 @@ class LoopbackServer {
     int status_ = 200;
     std::string body_ = "{}";
     std::string contentType_ = "application/json";
+    std::string location_;
     bool held_ = false;
 };
 

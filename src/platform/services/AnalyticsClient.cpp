@@ -1,7 +1,10 @@
 #include "platform/services/AnalyticsClient.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 namespace platform::services {
 
@@ -13,15 +16,32 @@ std::string lower(std::string text) {
     return text;
 }
 
-bool isLoopbackHttp(const std::string& url) {
-    const auto u = lower(url);
-    for (const char* prefix : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:",
-                               "http://localhost/", "http://[::1]:", "http://[::1]/"}) {
-        if (u.rfind(prefix, 0) == 0) {
-            return true;
-        }
+// The endpoint's scheme and host as libcurl parses them (lower case), so that a user name, a
+// port or a look-alike host cannot pass for another. Empty when it does not parse.
+struct SchemeAndHost {
+    std::string scheme;
+    std::string host;
+};
+
+SchemeAndHost parse(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), curl_url_cleanup);
+    if (!u || curl_url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        return {};
     }
-    return u == "http://127.0.0.1" || u == "http://localhost" || u == "http://[::1]";
+    auto part = [&u](CURLUPart which) {
+        char* text = nullptr;
+        std::string out;
+        if (curl_url_get(u.get(), which, &text, 0) == CURLUE_OK && text) {
+            out = lower(text);
+        }
+        curl_free(text);
+        return out;
+    };
+    return {part(CURLUPART_SCHEME), part(CURLUPART_HOST)};
+}
+
+bool isLoopbackHost(const std::string& host) {
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
 }
 
 }  // namespace
@@ -39,8 +59,9 @@ void AnalyticsClient::start(const std::string& gameId, const std::string& gameKe
     if (endpoint_.empty()) {
         return;
     }
-    const bool https = lower(endpoint_).rfind("https://", 0) == 0;
-    if (!isOpenableUrl(endpoint_) || !(https || isLoopbackHttp(endpoint_))) {
+    const auto [scheme, host] = parse(endpoint_);
+    const bool safe = scheme == "https" || (scheme == "http" && isLoopbackHost(host));
+    if (!isOpenableUrl(endpoint_) || host.empty() || !safe) {
         startError_ = "analytics is off: its endpoint must be an https address";
         return;
     }
@@ -55,6 +76,7 @@ void AnalyticsClient::logEvent(const std::string& name, const nlohmann::json& pr
     request.method = HttpRequest::Method::Post;
     request.url = endpoint_;
     request.contentType = "application/json";
+    request.followRedirects = false;
     request.body = nlohmann::json{
         {"gameId", gameId_},
         {"version", version_},

@@ -9,8 +9,10 @@ namespace platform::services {
 
 // Posts each event as one JSON document to the analytics endpoint, off the game thread. An
 // empty endpoint turns analytics off. The game key travels only in a request header and only
-// over https (or to this machine, for tests), so it never crosses the network in the clear;
-// an endpoint that would expose it turns analytics off with a reason in startError().
+// over https (or to this machine, for tests: the host libcurl parses out of the endpoint is
+// localhost, 127.0.0.1 or [::1]), so it never crosses the network in the clear; an endpoint
+// that would expose it turns analytics off with a reason in startError(). Redirects are not
+// followed, since they would carry the key to whatever host they name.
 class AnalyticsClient final : public IAnalytics {
   public:
     static constexpr const char* KEY_HEADER = "X-Game-Key";

@@ -28,6 +28,9 @@ struct HttpRequest {
     std::vector<std::string> headers;
     std::chrono::milliseconds timeout = DEFAULT_TIMEOUT;
     std::size_t maxReplyBytes = DEFAULT_MAX_REPLY_BYTES;
+    // A request that carries a credential sets this false: a redirect would take its headers
+    // and body to whatever host the reply names. Not followed, a redirect is a failure.
+    bool followRedirects = true;
 };
 
 struct HttpResult {
