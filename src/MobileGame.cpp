@@ -37,7 +37,11 @@ MobileGame::MobileGame(platform::ui::Stage& stage, ApplicationEnvironment enviro
     // The one view, on the start page from the first frame.
     view_ = std::make_shared<ApplicationView>();
     view_->exitHandler = environment_.exit;
-    ApplicationView::setScreenDpi(environment_.screenDpi);
+    // On a letterboxed stage the zoom rule sees the stage's own density: shrinking the battle
+    // by the display's would shrink it a second time, inside a stage already fitted to the
+    // window.
+    ApplicationView::setScreenDpi(environment_.stageLetterboxed ? ApplicationView::REFERENCE_DPI
+                                                                : environment_.screenDpi);
     viewInjection_ = mainEventMap->inject(*view_);
     addChild(view_);
     // The services' screens lie over every screen; their cards and lists are modal pop-ups.

@@ -30,7 +30,11 @@ struct ApplicationEnvironment {
     std::filesystem::path assetFolder;
     // The user's data folder: the save and the settings file live here.
     std::filesystem::path dataFolder;
+    // The display's dots per inch.
     double screenDpi = ApplicationView::REFERENCE_DPI;
+    // The runtime scales the 480 x 800 stage to its window with bars (the desktop's does), so
+    // every screen already fills the window whatever the display's density.
+    bool stageLetterboxed = false;
     // The system's language: a two-letter code, or a longer one with a region part.
     std::string languageCode = "en";
     std::shared_ptr<platform::services::IAudio> audio;

@@ -30,6 +30,7 @@ int main() {
         environment.assetFolder = platform::sdl::AssetLocator::defaultRoot();
         environment.dataFolder = dataFolder;
         environment.screenDpi = runtime.screenDpi();
+        environment.stageLetterboxed = true;
         environment.languageCode = platform::sdl::SdlRuntime::languageCode();
         // The runtime owns the audio for the whole run; the game only borrows it.
         environment.audio =

@@ -236,12 +236,16 @@ TEST(ApplicationLanguage, AFlagPickedOnTheStartPageTakesEffectAtOnce) {
               std::vector<std::string>{ApplicationView::RUSSIAN_LOCALE});
 }
 
-TEST(ApplicationZoom, ZoomFollowsTheScreensDotsPerInch) {
+TEST(ApplicationZoom, ZoomFollowsTheScreensDotsPerInchWhereTheStageIsNotLetterboxed) {
     const std::vector<std::pair<double, double>> cases = {{160, 1}, {326, 1}, {489, 1.5}, {652, 2}};
     for (const auto& [dpi, zoom] : cases) {
-        GameHarness h({.screenDpi = dpi});
+        GameHarness h({.screenDpi = dpi, .stageLetterboxed = false});
         EXPECT_DOUBLE_EQ(h.view().zoomDpi(), zoom) << dpi;
         EXPECT_DOUBLE_EQ(h.view().antiZoomDpi(), 1 / zoom) << dpi;
+        // The desktop's letterboxed stage has the reference density on any display.
+        GameHarness desktop({.screenDpi = dpi});
+        EXPECT_DOUBLE_EQ(desktop.view().zoomDpi(), 1) << dpi;
+        EXPECT_DOUBLE_EQ(desktop.view().antiZoomDpi(), 1) << dpi;
     }
 }
 

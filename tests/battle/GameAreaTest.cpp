@@ -534,9 +534,20 @@ TEST(BattleScreenLanguage, EveryHerosNameFitsInEachLanguage) {
 
 namespace {
 
-TEST(BattleScreenScale, TheBoardAreaShrinksOnADenseScreenOnce) {
-    // 652 dots per inch: twice the reference density.
-    GameHarness h({.screenDpi = 652});
+TEST(BattleScreenScale, OnTheDesktopTheBattleFillsTheLetterboxedStageAtAnyDensity) {
+    // The desktop scales the whole stage to its window, menus and battle alike.
+    for (const double dpi : {96.0, 326.0, 652.0}) {
+        GameHarness h({.screenDpi = dpi});
+        auto* area = h.view().gameArea.get();
+        EXPECT_DOUBLE_EQ(area->wrapperContainerScale(), 1) << dpi;
+        EXPECT_FLOAT_EQ(area->wrapperContainer().x(), 0) << dpi;
+        EXPECT_FLOAT_EQ(area->wrapperContainer().y(), 0) << dpi;
+    }
+}
+
+TEST(BattleScreenScale, WithoutLetterboxTheBoardAreaShrinksOnADenseScreenOnce) {
+    // 652 dots per inch: twice the reference density, on a stage at the display's own pixels.
+    GameHarness h({.screenDpi = 652, .stageLetterboxed = false});
     auto* area = h.view().gameArea.get();
     EXPECT_DOUBLE_EQ(area->wrapperContainerScale(), 0.5);
     EXPECT_FLOAT_EQ(area->wrapperContainer().scaleX(), 0.5f);

@@ -82,6 +82,7 @@ void GameHarness::start(const HarnessOptions& options) {
     environment.assetFolder = VELLODRIM_ASSET_DIR;
     environment.dataFolder = data_.path();
     environment.screenDpi = options.screenDpi;
+    environment.stageLetterboxed = options.stageLetterboxed;
     environment.languageCode = options.languageCode;
     environment.audio = audio;
     environment.urlOpener = browser;

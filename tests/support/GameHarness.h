@@ -26,6 +26,9 @@ namespace testsupport {
 struct HarnessOptions {
     std::string languageCode = "en";
     double screenDpi = 160;
+    // As on the desktop, the stage is letterboxed to its window; false: a platform that shows
+    // the stage at the display's own pixels.
+    bool stageLetterboxed = true;
     // Leave the application uncompleted (no gateway, no language yet).
     bool complete = true;
     // The desktop's own advertising, leaderboard and share card (drawn by the game, over a
