@@ -51,7 +51,7 @@ TEST_F(ExpBarFixture, FillIs190PixelsAtTheNextLevelAndFollowsTheHero) {
     place(5, from);
     EXPECT_DOUBLE_EQ(bar.currentExperiencePercent(), 0.0);
     EXPECT_EQ(bar.nextLevelExp(), to);
-    EXPECT_EQ(bar.label().text(), std::to_string(from) + " / " + std::to_string(to));
+    EXPECT_EQ(bar.label().text(), "0 / " + std::to_string(to - from));
 
     hero->experience = from + (to - from) / 2;
     EXPECT_NEAR(bar.currentExperiencePercent(), 95.0, 190.0 / (to - from));
@@ -94,7 +94,32 @@ TEST_F(ExpBarFixture, TheLastLevelShowsAFullBarMarkedMax) {
     // Back below the last level the numbers return.
     place(119, start(119));
     EXPECT_FALSE(bar.atMaximum());
-    EXPECT_EQ(bar.label().text(), std::to_string(start(119)) + " / " + std::to_string(start(120)));
+    EXPECT_EQ(bar.label().text(), "0 / " + std::to_string(start(120) - start(119)));
+}
+
+// The label counts what the fill shows: the experience earned since the level began, out of
+// the level's step to the next one (the built-in steps are 80 to level 2, 123 to level 3 and
+// 683 from level 10 to 11).
+TEST_F(ExpBarFixture, TheLabelCountsTheExperienceWithinTheLevelAsTheFillShowsIt) {
+    struct Case {
+        int level;
+        int experience;
+        const char* label;
+        int earned;
+        int step;
+    };
+    const Case cases[] = {
+        {1, 0, "0 / 80", 0, 80},
+        {1, 79, "79 / 80", 79, 80},
+        {2, 93, "13 / 123", 13, 123},
+        {10, 3000, "228 / 683", 228, 683},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        place(c.level, c.experience);
+        EXPECT_EQ(bar.label().text(), c.label);
+        EXPECT_DOUBLE_EQ(bar.currentExperiencePercent(), 190.0 * c.earned / c.step);
+    }
 }
 
 TEST(CompactUnitInformation, ShowsTheUnitAndFollowsItsChanges) {

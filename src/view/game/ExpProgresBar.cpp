@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "view/skin/MenuText.h"
@@ -71,6 +72,7 @@ void ExpProgresBar::refresh() {
     const double width = atMaximum_
                              ? FULL_WIDTH
                              : std::clamp(progress / 100.0 * FULL_WIDTH, 0.0, double{FULL_WIDTH});
+    levelStart_ = table->getLevelExperienceIncludingPrevious(hero->level());
     nextLevelExp = table->getLevelExperienceIncludingPrevious(hero->level() + 1);
     fillWidth_ = width;
     showLabel();
@@ -83,7 +85,11 @@ void ExpProgresBar::showLabel() {
     } else if (atMaximum_) {
         label_->text = platform::ui::ResourceManager::current().getString("expBar.max");
     } else {
-        label_->text = std::to_string(hero->experience()) + " / " + std::to_string(nextLevelExp());
+        // Kept within the step, as the fill is.
+        const std::int64_t step = std::int64_t{nextLevelExp()} - levelStart_;
+        const std::int64_t earned = std::max<std::int64_t>(
+            0, std::min(std::int64_t{hero->experience()} - levelStart_, step));
+        label_->text = std::to_string(earned) + " / " + std::to_string(step);
     }
 }
 

@@ -13,7 +13,8 @@
 namespace vellodrim {
 
 // The hero's way from the current level to the next: a 200 x 24 bar whose fill is 190 pixels
-// wide at the next level, with the experience and the next level's threshold written on it.
+// wide at the next level, with what the fill shows written on it: the experience earned since
+// the level began, out of the level's step to the next one ("13 / 123").
 // It refreshes itself whenever its table, its personage or the personage's experience or level
 // changes; at the table's last level, where there is no next level, it shows full with "max".
 class ExpProgresBar : public platform::ui::Group {
@@ -47,6 +48,8 @@ class ExpProgresBar : public platform::ui::Group {
     std::shared_ptr<platform::ui::FilledRect> fill_;
     std::shared_ptr<platform::ui::Label> label_;
     std::unique_ptr<platform::ui::LocalizedText> maxText_;
+    // The experience at which the personage's level began.
+    int levelStart_ = 0;
     bool atMaximum_ = false;
     platform::ConnectionSet personageConnections_;
     platform::ConnectionSet connections_;
