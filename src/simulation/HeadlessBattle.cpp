@@ -26,19 +26,14 @@ void HeadlessBattle::burnItems(BurnCallback callback,
 }
 
 void HeadlessBattle::burnLineHandler(const platform::Event& event) {
-    if (battle.currentTurn() == LevelBattleData::CURRENT_TURN_PERSONAGE) {
-        experience_ += event.as<LevelPlayingEvent>()->experience;
-    }
+    score_.burnLine(battle, event.as<LevelPlayingEvent>()->experience);
 }
 
 void HeadlessBattle::cancelMovieHandler(const platform::Event& event) {
     const auto& end = *event.as<LevelPlayingEvent>();
     const bool personageTurn = battle.currentTurn() == LevelBattleData::CURRENT_TURN_PERSONAGE;
     (personageTurn ? playerRuns_ : monsterRuns_).push_back(end.burnLineCount);
-    if (end.burnLineCount > 1 && personageTurn) {
-        experience_ += (end.experienceInCombo + 1) / 2;
-    }
-    if (battle.monster()->lose() || battle.personage()->lose()) {
+    if (score_.moveEnd(battle, end.burnLineCount, end.experienceInCombo).battleOver) {
         finished_ = true;
         return;
     }
@@ -50,7 +45,7 @@ HeadlessBattle::Result HeadlessBattle::play(const Player& player,
                                             int maxPlayerMoves) {
     Result result;
     finished_ = false;
-    experience_ = 0;
+    score_.reset();
     playerRuns_.clear();
     monsterRuns_.clear();
     board.setRandom(std::move(boardRandom));
@@ -73,12 +68,14 @@ HeadlessBattle::Result HeadlessBattle::play(const Player& player,
     }
     board.cancelPending();
     battle.cancelPending();
-    const auto& hero = *battle.personage();
-    result.won = finished_ && !hero.lose();
     // A battle without a winner is one the player would leave, and a left battle has no
     // result.
-    result.experience = result.drawn ? 0 : experience_;
-    result.stars = result.won ? LevelData::countStars(hero.health(), hero.maxHealth()) : 0;
+    if (finished_) {
+        const auto finished = score_.result(battle);
+        result.won = finished.playerWin;
+        result.experience = finished.playerExperience;
+        result.stars = finished.playStar;
+    }
     result.playerRuns = playerRuns_;
     result.monsterRuns = monsterRuns_;
     return result;

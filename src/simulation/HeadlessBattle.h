@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/BattleScore.h"
 #include "model/LevelBattleData.h"
 #include "model/LevelPlayingData.h"
 #include "model/MainModel.h"
@@ -18,10 +19,9 @@
 
 namespace vellodrim {
 
-// A battle played with the real board rules and turn cycle but nothing drawn: every animation
-// ends on the next frame of the current scheduler, and the battle screen's own rules (score,
-// combo bonus, end of battle, passing the turn) are kept. The campaign simulation plays it
-// on a manual clock as fast as the machine runs.
+// A battle played with the real board rules, turn cycle and end-of-move rules but nothing
+// drawn: every animation ends on the next frame of the current scheduler. The campaign
+// simulation plays it on a manual clock as fast as the machine runs.
 class HeadlessBattle : public IGameArea,
                        public IMainContainer,
                        public IEffectContainer,
@@ -54,7 +54,7 @@ class HeadlessBattle : public IGameArea,
     LevelPlayingData board{this};
     LevelBattleData battle{this};
     // The experience of the battle under way so far (its score too).
-    int experience() const { return experience_; }
+    int experience() const { return score_.experience(); }
 
     // IGameArea
     IMainContainer& mainContainer() override { return *this; }
@@ -92,7 +92,7 @@ class HeadlessBattle : public IGameArea,
     std::shared_ptr<MainModel> model_;
     bool lock_ = false;
     bool finished_ = false;
-    int experience_ = 0;
+    BattleScore score_;
     std::vector<int> playerRuns_;
     std::vector<int> monsterRuns_;
     platform::ConnectionSet connections_;

@@ -349,8 +349,8 @@ void GameArea::open() {
     mainContainer_->cancelBatch();
     const auto& model = mainModel();
     levelData = model ? model->currentLevelData() : nullptr;
-    playerScore = 0;
-    playerExperience_ = 0;
+    battleScore_.reset();
+    playerScore = battleScore_.score();
     levelPlayingData_.createNewItems();
     levelBattleData_.createNewBattle();
     effectContainer_->buildParticleSystem();
@@ -411,10 +411,8 @@ void GameArea::levelPlayingData_levelPlayingBurnLineHandler(LevelPlayingEvent& e
     if (gameFinish_) {
         return;
     }
-    if (levelBattleData_.currentTurn() == LevelBattleData::CURRENT_TURN_PERSONAGE) {
-        playerScore = playerScore() + event.experience;
-        playerExperience_ += event.experience;
-    }
+    battleScore_.burnLine(levelBattleData_, event.experience);
+    playerScore = battleScore_.score();
 }
 
 void GameArea::levelPlayingData_levelPlayingCancelMovieHandler(LevelPlayingEvent& event) {
@@ -422,15 +420,15 @@ void GameArea::levelPlayingData_levelPlayingCancelMovieHandler(LevelPlayingEvent
         return;
     }
     const bool heroTurn = levelBattleData_.currentTurn() == LevelBattleData::CURRENT_TURN_PERSONAGE;
-    if (event.burnLineCount > 1 && heroTurn) {
+    const auto end =
+        battleScore_.moveEnd(levelBattleData_, event.burnLineCount, event.experienceInCombo);
+    if (end.combo) {
         const BoardRect whole{0, 0, mainContainer_->width(), mainContainer_->height()};
         effectContainer_->comboRectArea(whole);
-        const int bonus = (event.experienceInCombo + 1) / 2;
-        playerScore = playerScore() + bonus;
-        playerExperience_ += bonus;
-        effectTextContainer_->showComboEffect(event.burnLineCount, bonus);
+        playerScore = battleScore_.score();
+        effectTextContainer_->showComboEffect(event.burnLineCount, end.comboBonus);
     }
-    if (levelBattleData_.monster()->lose() || levelBattleData_.personage()->lose()) {
+    if (end.battleOver) {
         finishGame();
         return;
     }
@@ -440,18 +438,14 @@ void GameArea::levelPlayingData_levelPlayingCancelMovieHandler(LevelPlayingEvent
     levelBattleData_.nextTurn();
 }
 
-int GameArea::playStar() const {
-    const auto& hero = levelBattleData_.personage();
-    return hero ? LevelData::countStars(hero->health(), hero->maxHealth()) : 0;
-}
-
 void GameArea::finishGame() {
     gameFinish_ = true;
+    const auto result = battleScore_.result(levelBattleData_);
     const auto& game = mainModel()->currentGame();
-    game->playScore = playerScore();
-    game->playStar = playStar();
-    game->playerExperience = playerExperience_;
-    game->playerWin = !levelBattleData_.personage()->lose();
+    game->playScore = result.playScore;
+    game->playStar = result.playStar;
+    game->playerExperience = result.playerExperience;
+    game->playerWin = result.playerWin;
     MainManagerEvent event(MainManagerEvent::GO_TO_FINISH_LEVEL, 0);
     dispatchEvent(event);
 }

@@ -4,6 +4,7 @@
 
 #include "events/ChoseMoveEvent.h"
 #include "events/LevelPlayingEvent.h"
+#include "model/BattleScore.h"
 #include "model/Const.h"
 #include "model/LevelBattleData.h"
 #include "model/LevelPlayingData.h"
@@ -31,8 +32,8 @@ namespace vellodrim {
 // The battle screen. It owns the board rules and the battle for the whole run and hosts the
 // board view, the fighters' panels and bars and the effect layers; it runs the 100 ms timer
 // (the bursts' ageing and the idle hint) and the per-frame step, passes the player's swaps to
-// the rules, keeps the battle's score and experience with the combo bonus, and hands the
-// result to the progression rules when a fighter falls.
+// the rules, shows the battle's score with the combo bonus (BattleScore keeps both), and hands
+// the result to the progression rules when a fighter falls.
 //
 // A battle left with back is only marked over: its pending steps are dropped at once (the
 // rules' callbacks are stale from then on), so nothing of it reaches the next battle.
@@ -84,7 +85,7 @@ class GameArea : public platform::ui::Group, public IGameArea {
     platform::ui::Component& boardArea() { return *boardArea_; }
     platform::ui::DataList<std::shared_ptr<ItemType>>& itemList() { return *list_; }
 
-    int playerExperience() const { return playerExperience_; }
+    int playerExperience() const { return battleScore_.experience(); }
     bool gameFinish() const { return gameFinish_; }
     double idleCountdown() const { return timeForRespawn(); }
     double wrapperContainerScale() const { return wrapperContainerScale_(); }
@@ -96,8 +97,6 @@ class GameArea : public platform::ui::Group, public IGameArea {
                                               static_cast<double>(Const::RESPAWN_TIME)};
     void startRespawnTime();
     void finishGame();
-    // Stars for the share of the hero's health left.
-    int playStar() const;
 
     void creationCompleteHandler();
     void enterFrameHandler();
@@ -116,7 +115,8 @@ class GameArea : public platform::ui::Group, public IGameArea {
 
     LevelPlayingData levelPlayingData_{this};
     LevelBattleData levelBattleData_{this};
-    int playerExperience_ = 0;
+    // The battle's score and experience, and its end.
+    BattleScore battleScore_;
     bool gameFinish_ = false;
     bool created_ = false;
     platform::ScopedTimer timer_;

@@ -1,9 +1,10 @@
-// The campaign simulation plays its battles without the battle screen, keeping the screen's own
-// end-of-move rules (score, combo bonus, end of battle, stars, passing the turn) in
-// HeadlessBattle. Its balance figures hold for the game only while the two agree, so here each
-// level is played twice with the same deal and refills and the same player: once headless,
-// once on the real screen of the whole game, every swap made with the finger on the manual
-// clock. The two battles must go the same way move for move and end with the same result.
+// The battle screen and the campaign simulation's headless battle share the board rules, the
+// turn cycle and the end-of-move rules; what the screen adds is its own order of events: the
+// real board view's animations ending frame by frame, the swaps made with the finger, and the
+// moments at which the screen hands each run and each move's end to the shared rules. Here a
+// won and a lost battle are each played twice with the same deal, refills and player: once
+// headless, once on the real screen of the whole game on the manual clock. The two must go the
+// same way move for move and end with the same result.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,14 +33,13 @@ using testsupport::GameHarness;
 
 namespace {
 
-enum class Player { Naive, Careful };
-
 struct Case {
     const char* name;
     int level;
     std::size_t templateIndex;
-    Player player;
     std::uint64_t seed;
+    // Each case takes one of the screen's two ways out of a battle.
+    bool won;
     // Stat points a hero of about the level would have spent; the two sides get the same hero.
     int extraHealth = 0;
     int extraDamage = 0;
@@ -126,12 +126,6 @@ class MoveRecorder {
     platform::ConnectionSet connections_;
 };
 
-MoveItem choose(Player player, const LevelPlayingData& board, const LevelBattleData& battle) {
-    return player == Player::Careful
-               ? CampaignSimulation::carefulMove(board, *battle.personage(), *battle.monster())
-               : CampaignSimulation::naiveMove(board);
-}
-
 constexpr int MAX_PLAYER_MOVES = 200;
 
 class ScreenSimulationParity : public ::testing::TestWithParam<Case> {
@@ -169,9 +163,9 @@ class ScreenSimulationParity : public ::testing::TestWithParam<Case> {
         MoveRecorder recorder(
             headless.board, headless.battle, [&headless] { return headless.experience(); },
             battle.moves);
-        const auto result = headless.play(
-            [&c](const HeadlessBattle& b) { return choose(c.player, b.board, b.battle); },
-            std::make_shared<platform::SeededRandom>(c.seed), MAX_PLAYER_MOVES);
+        const auto result =
+            headless.play([](const HeadlessBattle& b) { return CampaignSimulation::naiveMove(b); },
+                          std::make_shared<platform::SeededRandom>(c.seed), MAX_PLAYER_MOVES);
         EXPECT_FALSE(result.drawn) << "no winner after " << MAX_PLAYER_MOVES << " moves";
         battle.won = result.won;
         battle.score = result.experience;
@@ -201,7 +195,7 @@ class ScreenSimulationParity : public ::testing::TestWithParam<Case> {
                    area->battle().currentTurn() == LevelBattleData::CURRENT_TURN_PERSONAGE;
         };
         while (!area->gameFinish() && battle.playerMoves < MAX_PLAYER_MOVES) {
-            const MoveItem move = choose(c.player, area->levelPlayingData(), area->battle());
+            const MoveItem move = CampaignSimulation::naiveMove(area->levelPlayingData());
             auto& board = area->levelPlayingData();
             const auto centre = [&](const Coordinates& at) {
                 return area->boardView()
@@ -255,6 +249,7 @@ TEST_P(ScreenSimulationParity, BothPlayTheSameBattleToTheSameResult) {
     EXPECT_EQ(played.moves.size(), simulated.moves.size());
     EXPECT_EQ(played.playerMoves, simulated.playerMoves);
     EXPECT_EQ(played.won, simulated.won);
+    EXPECT_EQ(played.won, GetParam().won);
     EXPECT_EQ(played.score, simulated.score);
     EXPECT_EQ(played.experience, simulated.experience);
     EXPECT_EQ(played.stars, simulated.stars);
@@ -266,17 +261,12 @@ TEST_P(ScreenSimulationParity, BothPlayTheSameBattleToTheSameResult) {
                             [](const MoveEnd& m) { return m.heroMoved && m.runs > 1; }));
 }
 
+// The solver's swaps, as the monster plays them.
 const Case CASES[] = {
-    // The solver's swaps against the first monster: a long battle with many combos.
-    {"Level1WarriorSolver", 1, 0, Player::Naive, 11},
-    // A mage's heals count half again in its own turn.
-    {"Level3MageCareful", 3, 2, Player::Careful, 12},
-    // Won with two stars.
-    {"Level5ArcherSolver", 5, 5, Player::Naive, 21},
+    // Won against the first monster: a long battle with many combos.
+    {"Level1WarriorWins", 1, 0, 11, true},
     // The trial without heals: the mage falls.
-    {"Level30MageSolver", 30, 3, Player::Naive, 14, 90, 10, 10},
-    // Six kinds, two of them heals.
-    {"Level42MageSixKindsCareful", 42, 3, Player::Careful, 33, 150, 15, 25},
+    {"Level30MageLoses", 30, 3, 14, false, 90, 10, 10},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, ScreenSimulationParity, ::testing::ValuesIn(CASES),
