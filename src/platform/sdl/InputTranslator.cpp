@@ -36,6 +36,11 @@ int InputTranslator::keyCode(std::int32_t sdlKey) {
     return 0;
 }
 
+bool InputTranslator::isFullscreenToggle(std::int32_t sdlKey, std::uint16_t modifiers) {
+    const bool enter = sdlKey == SDLK_RETURN || sdlKey == SDLK_KP_ENTER;
+    return sdlKey == SDLK_F11 || (enter && (modifiers & KMOD_ALT) != 0);
+}
+
 InputTranslator::Outcome InputTranslator::key(int code, bool down) {
     if (code == 0) {
         return Outcome::NONE;
@@ -139,6 +144,9 @@ InputTranslator::Outcome InputTranslator::translate(const SDL_Event& e) {
         case SDL_KEYUP:
             if (e.key.repeat) {
                 return Outcome::NONE;  // holding BACK must not leave screen after screen
+            }
+            if (isFullscreenToggle(e.key.keysym.sym, e.key.keysym.mod)) {
+                return e.type == SDL_KEYDOWN ? Outcome::TOGGLE_FULLSCREEN : Outcome::NONE;
             }
             return key(keyCode(e.key.keysym.sym), e.type == SDL_KEYDOWN);
         default:

@@ -21,6 +21,8 @@ namespace platform::sdl {
 //   a turn away from the user moving the content back towards its start;
 // - keys get platform-neutral codes; Escape, the Android back key and the mouse's back button
 //   are BACK;
+// - F11 and Alt+Enter toggle the window's fullscreen (the desktop's convention; a phone's game
+//   fills its screen anyway) and reach no listener;
 // - the window minimised or hidden (or the phone's app going to the background) deactivates
 //   the stage, restored or shown activates it; losing the focus changes nothing.
 class InputTranslator {
@@ -32,6 +34,8 @@ class InputTranslator {
         RESIZED,         // the drawable changed size: a new letterbox is needed
         REDRAW,          // the window's picture was lost
         TEXTURES_LOST,   // the renderer lost its textures
+        // F11 or Alt+Enter: the window goes to or leaves fullscreen.
+        TOGGLE_FULLSCREEN,
     };
 
     explicit InputTranslator(ui::Stage& stage) : stage_(stage) {}
@@ -43,6 +47,8 @@ class InputTranslator {
 
     // The platform-neutral code of an SDL key, or 0 for keys the game has no code for.
     static int keyCode(std::int32_t sdlKey);
+    // F11, or Enter with either Alt key held.
+    static bool isFullscreenToggle(std::int32_t sdlKey, std::uint16_t modifiers);
 
   private:
     Outcome key(int code, bool down);

@@ -199,6 +199,19 @@ void SdlRuntime::showLaunchImage() {
     SDL_RenderPresent(renderer_);
 }
 
+bool SdlRuntime::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlRuntime::toggleFullscreen() {
+    // The desktop's own resolution, no change of video mode: the letterbox fits the stage to the
+    // screen as to any window, and every picture is rasterised at its size there.
+    const bool on = !fullscreen();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        SDL_Log("The window cannot %s fullscreen: %s", on ? "go to" : "leave", SDL_GetError());
+    }
+}
+
 bool SdlRuntime::windowShowing() const {
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
@@ -225,6 +238,9 @@ void SdlRuntime::run(ui::Stage& stage) {
             case InputTranslator::Outcome::BACK_UNHANDLED:  // a phone's default for BACK
                 quitting_ = true;
                 break;
+            case InputTranslator::Outcome::TOGGLE_FULLSCREEN:
+                toggleFullscreen();
+                [[fallthrough]];  // the window may have its new size already
             case InputTranslator::Outcome::RESIZED:
                 updateLetterbox();
                 input.setLetterbox(letterbox_);

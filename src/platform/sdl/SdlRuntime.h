@@ -71,11 +71,14 @@ class SdlRuntime {
     ImageLibrary& images() { return images_; }
     FontLibrary& fonts() { return fonts_; }
     const Letterbox& letterbox() const { return letterbox_; }
+    // Whether the window covers the screen (F11 or Alt+Enter toggles it).
+    bool fullscreen() const;
     long framesDrawn() const { return framesDrawn_; }
     StageRenderer& stageRenderer() { return *stageRenderer_; }
 
   private:
     void updateLetterbox();
+    void toggleFullscreen();
     bool windowShowing() const;
 
     RuntimeOptions options_;

@@ -69,10 +69,11 @@ class InputTranslatorTest : public ::testing::Test {
         e.tfinger.y = ny;
         return e;
     }
-    static SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+    static SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
         SDL_Event e{};
         e.type = type;
         e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
         e.key.repeat = repeat;
         return e;
     }
@@ -185,6 +186,38 @@ TEST_F(InputTranslatorTest, EscapeTheBackKeyAndTheMouseBackButtonAreBackWithTheH
     EXPECT_EQ(input.translate(key(SDL_KEYDOWN, SDLK_RETURN)), Outcome::NONE);
     EXPECT_EQ(downs.back(), ui::KeyCode::ENTER);
     EXPECT_EQ(downs[downs.size() - 2], 'a');
+}
+
+TEST_F(InputTranslatorTest, F11AndAltEnterToggleFullscreenAndReachNoListener) {
+    std::vector<int> keys;
+    auto downs = stage.onKeyDown([&](ui::KeyboardEvent& e) { keys.push_back(e.keyCode()); });
+    auto ups = stage.onKeyUp([&](ui::KeyboardEvent& e) { keys.push_back(-e.keyCode()); });
+    struct Case {
+        const char* name;
+        SDL_Event event;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"F11", key(SDL_KEYDOWN, SDLK_F11), Outcome::TOGGLE_FULLSCREEN},
+        {"F11 released", key(SDL_KEYUP, SDLK_F11), Outcome::NONE},
+        {"F11 held", key(SDL_KEYDOWN, SDLK_F11, 1), Outcome::NONE},
+        {"Alt+Enter", key(SDL_KEYDOWN, SDLK_RETURN, 0, KMOD_LALT), Outcome::TOGGLE_FULLSCREEN},
+        {"Enter released, Alt held", key(SDL_KEYUP, SDLK_RETURN, 0, KMOD_LALT), Outcome::NONE},
+        {"right Alt+keypad Enter", key(SDL_KEYDOWN, SDLK_KP_ENTER, 0, KMOD_RALT | KMOD_NUM),
+         Outcome::TOGGLE_FULLSCREEN},
+        {"Alt+Enter held", key(SDL_KEYDOWN, SDLK_RETURN, 1, KMOD_LALT), Outcome::NONE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(input.translate(c.event), c.outcome);
+    }
+    EXPECT_TRUE(keys.empty());
+
+    // Enter without Alt, or with another modifier, is the game's ENTER.
+    EXPECT_EQ(input.translate(key(SDL_KEYDOWN, SDLK_RETURN, 0, KMOD_NUM | KMOD_LSHIFT)),
+              Outcome::NONE);
+    EXPECT_EQ(input.translate(key(SDL_KEYUP, SDLK_RETURN)), Outcome::NONE);
+    EXPECT_EQ(keys, (std::vector<int>{ui::KeyCode::ENTER, -ui::KeyCode::ENTER}));
 }
 
 TEST_F(InputTranslatorTest, TheWheelTurnsAtThePointerInNotchesDownTheContentPositive) {

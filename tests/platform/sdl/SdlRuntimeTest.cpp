@@ -1,10 +1,13 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "BuildSettings.h"
 #include "platform/core/Scheduler.h"
@@ -99,6 +102,48 @@ TEST(SdlRuntime, ALoopingClipRedrawsOnlyItselfOnceTheStillPicturesHaveSettled) {
     const auto& renderer = runtime.stageRenderer();
     EXPECT_GT(renderer.partialFrames(), 20);
     EXPECT_LE(renderer.wholeFrames(), sdl::TextureCache::SETTLED_FRAMES);
+}
+
+// The keys reach the window as the system's key events, and fullscreen lays the letterbox out
+// for the whole screen. (The dummy video driver keeps the screen's size when fullscreen ends,
+// so only the way in is measured.)
+TEST(SdlRuntime, F11AndAltEnterToggleFullscreenAndTheLetterboxFollows) {
+    Scheduler scheduler;
+    Scheduler::ScopedInstall install(scheduler);
+    SdlRuntime runtime;
+    ui::Stage stage;
+    auto press = [](SDL_Keycode sym, Uint16 mod) {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.sym = sym;
+            e.key.keysym.mod = mod;
+            SDL_PushEvent(&e);
+        }
+    };
+    std::vector<bool> fullscreen;
+    std::vector<double> scales;
+    auto frames = scheduler.onFrame([&] {
+        fullscreen.push_back(runtime.fullscreen());
+        scales.push_back(runtime.letterbox().scale());
+        if (scheduler.frameCount() == 2) {
+            press(SDLK_F11, KMOD_NONE);
+        } else if (scheduler.frameCount() == 4) {
+            press(SDLK_RETURN, KMOD_LALT);
+        } else if (scheduler.frameCount() == 6) {
+            runtime.quit();
+        }
+    });
+    runtime.run(stage);
+    ASSERT_GE(fullscreen.size(), 5u);
+    EXPECT_EQ(fullscreen[0], false);
+    EXPECT_EQ(fullscreen[2], true);
+    EXPECT_EQ(fullscreen[4], false);
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+    EXPECT_DOUBLE_EQ(scales[2], std::min(desktop.w / sdl::Letterbox::DESIGN_WIDTH,
+                                         desktop.h / sdl::Letterbox::DESIGN_HEIGHT));
+    EXPECT_LT(scales[0], scales[2]);
 }
 
 TEST(SdlRuntime, InstallsItsMetricsOnlyWhileItExists) {
