@@ -157,8 +157,8 @@ Character::Character() {
         *control = std::make_shared<StatPoinControl>();
         (*control)->factor = factor;
         (*control)->setPartNames(std::string(stat) + "Point");
-        texts_.push_back(std::make_unique<ui::LocalizedText>(
-            (*control)->statLabel, std::string("character.stat.") + stat));
+        texts_.push_back(std::make_unique<ui::LocalizedText>((*control)->statLabel,
+                                                             std::string("stat.") + stat));
         links_.push_back(platform::bindTwoWay(reservePoints, (*control)->reservePoints));
         statColumn->addChild(*control);
     }

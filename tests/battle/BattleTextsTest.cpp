@@ -19,6 +19,7 @@
 #include "support/TextFit.h"
 #include "view/BattleRowItemRenderer.h"
 #include "view/GameArea.h"
+#include "view/control/StatPoinControl.h"
 
 using namespace vellodrim;
 using testsupport::GameFlows;
@@ -92,6 +93,34 @@ TEST(BattleTexts, EveryTextKeepsToItsPlaceInEachLanguage) {
         chooseLanguage(h, 0);
         h.pressBack();
         ASSERT_EQ(h.state(), MobileGame::STATE_LEVEL_MAP);
+    }
+}
+
+// A stat goes by one name wherever the game shows it: the battle panel calls it what the
+// character page calls it, in each language.
+TEST(BattleTexts, ThePanelNamesEachStatAsTheCharacterPageDoes) {
+    GameHarness h;
+    GameFlows::newGame(h);
+    GameFlows::post(MainManagerEvent::GO_TO_PLAY_LEVEL, 1);
+    ASSERT_EQ(h.state(), MobileGame::STATE_LEVEL_PLAY);
+    auto& panel = h.view().gameArea->personageUnitInformation();
+    const auto& hero = *h.view().gameArea->battle().personage();
+    auto& page = *h.view().character;
+    const struct {
+        std::size_t label;
+        const StatPoinControl& control;
+        int value;
+    } stats[] = {{2, *page.damagePoint, hero.damage()},
+                 {3, *page.armorPoint, hero.armor()},
+                 {5, *page.intelligencePoint, hero.intelligence()}};
+    for (const int flag : {0, 1}) {
+        chooseLanguage(h, flag);
+        for (const auto& stat : stats) {
+            EXPECT_FALSE(stat.control.statLabel().empty());
+            EXPECT_EQ(panel.label(stat.label).text(),
+                      stat.control.statLabel() + " " + std::to_string(stat.value))
+                << (flag == 0 ? "English" : "Russian");
+        }
     }
 }
 

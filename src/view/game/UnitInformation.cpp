@@ -61,9 +61,10 @@ UnitInformation::UnitInformation() {
     texts_.push_back(std::make_unique<platform::ui::LocalizedText>(
         [this](const std::string& text) { labels_[0]->text = text; }, "battle.monster"));
     stat(1, "battle.level", [](const Unit& u) { return std::to_string(u.level()); });
-    stat(2, "battle.damage", [](const Unit& u) { return std::to_string(u.damage()); });
-    stat(3, "battle.armor", [](const Unit& u) { return std::to_string(u.armor()); });
-    stat(5, "battle.intelligence", [](const Unit& u) { return std::to_string(u.intelligence()); });
+    // The stats by the names the character page gives them.
+    stat(2, "stat.damage", [](const Unit& u) { return std::to_string(u.damage()); });
+    stat(3, "stat.armor", [](const Unit& u) { return std::to_string(u.armor()); });
+    stat(5, "stat.intelligence", [](const Unit& u) { return std::to_string(u.intelligence()); });
 
     connections_ += unit.bind([this](const std::shared_ptr<Unit>& u) { follow(u); });
     connections_ += isLeftSide.bind([this](const bool&) { arrange(); });

@@ -186,9 +186,9 @@ TEST_F(UnitPanelsTest, SelectingThePanelFadesItsGlowInOncePerChange) {
     auto unit = std::make_shared<Monster>();
     unit->damage = 9;
     panel->unit = unit;
-    EXPECT_EQ(panel->label(2).text(), "battle.damage 9");
+    EXPECT_EQ(panel->label(2).text(), "stat.damage 9");
     unit->damage = 11;
-    EXPECT_EQ(panel->label(2).text(), "battle.damage 11");
+    EXPECT_EQ(panel->label(2).text(), "stat.damage 11");
     unit->addArmorValue = 4;
     EXPECT_EQ(panel->label(4).text(), "+4");
 
