@@ -1,7 +1,6 @@
 #include "view/AdvertisingContainer.h"
 
-#include "platform/ui/KeyCode.h"
-#include "platform/ui/KeyboardEvent.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/TouchEvent.h"
 #include "view/ScreenParts.h"
 #include "view/skin/buttons/BitmapButtonSkin.h"
@@ -46,14 +45,7 @@ AdvertisingContainer::AdvertisingContainer(std::shared_ptr<services::HouseAdPlug
         ui::TouchEvent::CLICK, [this](platform::Event&) { plugin_->closeFullScreen(); });
     // On show BACK closes the card as its close button does, as a phone's advertisement
     // screen takes BACK for itself; the screen beneath does not hear it.
-    connections_ +=
-        card_->addEventListener(ui::KeyboardEvent::KEY_DOWN, [this](platform::Event& e) {
-            auto* key = dynamic_cast<ui::KeyboardEvent*>(&e);
-            if (key && key->keyCode() == ui::KeyCode::BACK) {
-                plugin_->closeFullScreen();
-                key->markHandled();
-            }
-        });
+    connections_ += ui::closeOnBack(*card_, [this] { plugin_->closeFullScreen(); });
 
     connections_ +=
         plugin_->bannerImage.bind([this](const std::string& image) { banner_->source = image; });

@@ -84,6 +84,13 @@ void createFirstHero(GameHarness& h) {
     ASSERT_EQ(h.state(), MobileGame::STATE_LEVEL_MAP);
 }
 
+// The start page again after a first hero, so a save exists.
+void backOnTheStartPageWithASave(GameHarness& h) {
+    createFirstHero(h);
+    h.pressBack();  // level map -> start page
+    ASSERT_EQ(h.state(), MobileGame::STATE_START_GAME);
+}
+
 }  // namespace
 
 TEST(StartPage, PlayWithoutASaveOpensPersonageCreationAtOnce) {
@@ -158,9 +165,7 @@ TEST(StartPage, WhileItWaitsOnlyThePromotionalSymbolsAreDrawnAgain) {
 
 TEST(StartPage, PlayOverASaveAsksFirstCloseSendsNothingAndOkStartsOnce) {
     GameHarness h;
-    createFirstHero(h);
-    h.pressBack();  // level map -> start page
-    ASSERT_EQ(h.state(), MobileGame::STATE_START_GAME);
+    backOnTheStartPageWithASave(h);
     auto& start = *h.view().startGame;
     EXPECT_TRUE(start.enabledContinueGame());
     EXPECT_TRUE(part<platform::ui::Button>(start, "continueButton").enabled());
@@ -201,6 +206,29 @@ TEST(StartPage, PlayOverASaveAsksFirstCloseSendsNothingAndOkStartsOnce) {
     EXPECT_TRUE(start.enabledContinueGame());
     h.restart();
     EXPECT_TRUE(h.view().startGame->enabledContinueGame());
+}
+
+TEST(StartPage, BackClosesTheConfirmationAsItsCloseButtonDoesAndThePageStays) {
+    GameHarness h;
+    backOnTheStartPageWithASave(h);
+    auto& start = *h.view().startGame;
+    ScreenEvents events(h.stage());
+    h.tap(part(start, "playButton"));
+    ASSERT_NE(confirmation(h), nullptr);
+
+    h.pressBack();
+    EXPECT_EQ(confirmation(h), nullptr);
+    EXPECT_EQ(h.stage().popUpManager().count(), 0u);
+    EXPECT_TRUE(events.types.empty());
+    EXPECT_EQ(h.state(), MobileGame::STATE_START_GAME);
+    EXPECT_TRUE(GameHarness::showing(start));
+    // The page takes taps again, and the next BACK is the start page's own: nothing.
+    h.pressBack();
+    EXPECT_EQ(h.state(), MobileGame::STATE_START_GAME);
+    EXPECT_EQ(h.exitRequests, 0);
+    h.tap(part(start, "playButton"));
+    ASSERT_NE(confirmation(h), nullptr);
+    EXPECT_TRUE(events.types.empty());
 }
 
 TEST(StartPage, ConfirmationKeepsTenPixelsFromEachSideOfANarrowScreen) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/TouchEvent.h"
 #include "view/skin/MenuText.h"
@@ -54,6 +55,8 @@ ConfirmCleareSaveData::ConfirmCleareSaveData() {
         platform::ui::TouchEvent::CLICK, [this](platform::Event&) { okButton_clickHandler(); });
     connections_ += closeButton_->addEventListener(
         platform::ui::TouchEvent::CLICK, [this](platform::Event&) { closeButton_clickHandler(); });
+    // BACK is the close button's answer: the start page beneath stays.
+    connections_ += platform::ui::closeOnBack(*this, [this] { closeButton_clickHandler(); });
 }
 
 ConfirmCleareSaveData::~ConfirmCleareSaveData() = default;

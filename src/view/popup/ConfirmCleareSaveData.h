@@ -14,9 +14,9 @@
 namespace vellodrim {
 
 // Asks whether to start a new game over the saved one. OK runs confirmYes (when set) and
-// closes; the close button only closes. Closing forgets confirmYes and removes the pop-up, so
-// nothing is left holding it. It places itself: never wider than the layer holding it minus
-// 20 pixels, centred over its owner.
+// closes; the close button, and BACK while it shows, only close. Closing forgets confirmYes and
+// removes the pop-up, so nothing is left holding it. It places itself: never wider than the layer
+// holding it minus 20 pixels, centred over its owner.
 class ConfirmCleareSaveData : public platform::ui::Group {
   public:
     static constexpr float NATURAL_WIDTH = 420;

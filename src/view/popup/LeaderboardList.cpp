@@ -1,9 +1,8 @@
 #include "view/popup/LeaderboardList.h"
 
+#include "platform/ui/BackKey.h"
 #include "platform/ui/FilledRect.h"
 #include "platform/ui/ItemRenderer.h"
-#include "platform/ui/KeyCode.h"
-#include "platform/ui/KeyboardEvent.h"
 #include "platform/ui/Scroller.h"
 #include "platform/ui/TouchEvent.h"
 #include "platform/ui/VerticalLayout.h"
@@ -95,13 +94,7 @@ LeaderboardList::LeaderboardList(std::shared_ptr<platform::services::LocalLeader
         closeBtn.addEventListener(ui::TouchEvent::CLICK, [this](platform::Event&) { close(); });
     // On show BACK closes the list, as on a phone, and goes no further: the screen beneath
     // stays as it is.
-    connections_ += addEventListener(ui::KeyboardEvent::KEY_DOWN, [this](platform::Event& e) {
-        auto* key = dynamic_cast<ui::KeyboardEvent*>(&e);
-        if (key && key->keyCode() == ui::KeyCode::BACK) {
-            close();
-            key->markHandled();
-        }
-    });
+    connections_ += ui::closeOnBack(*this, [this] { close(); });
 
     connections_ +=
         leaderboard_->showRequested.connect([this](const std::string& id) { show(id); });

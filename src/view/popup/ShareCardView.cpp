@@ -1,7 +1,6 @@
 #include "view/popup/ShareCardView.h"
 
-#include "platform/ui/KeyCode.h"
-#include "platform/ui/KeyboardEvent.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/TouchEvent.h"
 #include "view/ScreenParts.h"
@@ -52,13 +51,7 @@ ShareCardView::ShareCardView(std::shared_ptr<platform::services::ShareCard> card
            [](platform::services::ShareCard& c) { c.openMailDraft(); });
     button("shareCloseBtn", "share.close", [](platform::services::ShareCard& c) { c.close(); });
     // On show BACK closes the card as its close button does and goes no further.
-    connections_ += addEventListener(ui::KeyboardEvent::KEY_DOWN, [this](platform::Event& e) {
-        auto* key = dynamic_cast<ui::KeyboardEvent*>(&e);
-        if (key && key->keyCode() == ui::KeyCode::BACK) {
-            card_->close();
-            key->markHandled();
-        }
-    });
+    connections_ += ui::closeOnBack(*this, [this] { card_->close(); });
 
     connections_ += card_->title.bind([this](const std::string& t) { title_->text = t; });
     connections_ += card_->text.bind([this](const std::string& t) { text_->text = t; });
