@@ -8,6 +8,7 @@
 #include "gateway/GatewayServices.h"
 #include "maps/MobileEventMap.h"
 #include "model/MainModel.h"
+#include "model/ScreenState.h"
 #include "platform/core/UserSettings.h"
 #include "platform/services/HouseAdPlugin.h"
 #include "platform/services/IAudio.h"
@@ -51,18 +52,18 @@ struct ApplicationEnvironment {
     std::shared_ptr<platform::services::ShareCard> shareCard;
 };
 
-// The application. It names the screen states, owns the event map for the whole run and its
-// one view, and, once complete, marks the model as the mobile application, installs and starts
-// the platform gateway, sets the frame rate and turns the trips to the background and back into
-// events.
+// The application. It names the screen states (ScreenState's names), owns the event map for the
+// whole run and its one view, and, once complete, marks the model as the mobile application,
+// installs and starts the platform gateway, sets the frame rate and turns the trips to the
+// background and back into events.
 class MobileGame : public platform::ui::Group {
   public:
-    static constexpr const char* STATE_START_GAME = "startGame";
-    static constexpr const char* STATE_CREATE_PERSONAGE = "createPersonage";
-    static constexpr const char* STATE_LEVEL_MAP = "levelMap";
-    static constexpr const char* STATE_LEVEL_PLAY = "levelPlay";
-    static constexpr const char* STATE_FINISH_LEVEL = "finishLevel";
-    static constexpr const char* STATE_CHARACTER = "character";
+    static constexpr const char* STATE_START_GAME = ScreenState::STATE_START_GAME;
+    static constexpr const char* STATE_CREATE_PERSONAGE = ScreenState::STATE_CREATE_PERSONAGE;
+    static constexpr const char* STATE_LEVEL_MAP = ScreenState::STATE_LEVEL_MAP;
+    static constexpr const char* STATE_LEVEL_PLAY = ScreenState::STATE_LEVEL_PLAY;
+    static constexpr const char* STATE_FINISH_LEVEL = ScreenState::STATE_FINISH_LEVEL;
+    static constexpr const char* STATE_CHARACTER = ScreenState::STATE_CHARACTER;
 
     // The caller lays the application on the stage's content, then calls creationComplete().
     MobileGame(platform::ui::Stage& stage, ApplicationEnvironment environment);

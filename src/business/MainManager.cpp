@@ -1,8 +1,8 @@
 #include "business/MainManager.h"
 
-#include "MobileGame.h"
 #include "events/SoundEvent.h"
 #include "gateway/ANEGatewayClass.h"
+#include "model/ScreenState.h"
 #include "model/entity/GameSharedObject.h"
 #include "model/entity/LevelMapItem.h"
 #include "model/entity/MainLibrary.h"
@@ -23,7 +23,7 @@ void MainManager::initApplication() {
 }
 
 void MainManager::openStartPage() {
-    setState(MobileGame::STATE_START_GAME);
+    setState(ScreenState::STATE_START_GAME);
 }
 
 void MainManager::startNewGame() {
@@ -98,7 +98,7 @@ std::shared_ptr<Personage> MainManager::getImageById(
 
 void MainManager::openLevelMap() {
     reloadLevelsMap();
-    setState(MobileGame::STATE_LEVEL_MAP);
+    setState(ScreenState::STATE_LEVEL_MAP);
 }
 
 void MainManager::reloadLevelsMap() {
@@ -152,7 +152,7 @@ void MainManager::goToPlayLevel(const MainManagerEvent& event) {
         return;
     }
     game->currentLevel = event.level() != 0 ? event.level() : game->currentOpenLevel();
-    setState(MobileGame::STATE_LEVEL_PLAY);
+    setState(ScreenState::STATE_LEVEL_PLAY);
     dispatch(SoundEvent(SoundEvent::PLAY_MUSIC, SoundEvent::LEVEL_MUSIC));
 }
 
@@ -197,12 +197,12 @@ void MainManager::goToFinishLevel() {
     } else {
         game->hasLevelUp = false;
     }
-    setState(MobileGame::STATE_FINISH_LEVEL);
+    setState(ScreenState::STATE_FINISH_LEVEL);
     saveGame();
 }
 
 void MainManager::openCharacterPage() {
-    setState(MobileGame::STATE_CHARACTER);
+    setState(ScreenState::STATE_CHARACTER);
 }
 
 void MainManager::setGamePause(const PauseEvent& event) {
@@ -210,7 +210,7 @@ void MainManager::setGamePause(const PauseEvent& event) {
 }
 
 void MainManager::navigatorStateSaving() {
-    if (mainModel->baseApplicationCurrentState() == MobileGame::STATE_LEVEL_PLAY) {
+    if (mainModel->baseApplicationCurrentState() == ScreenState::STATE_LEVEL_PLAY) {
         dispatch(PauseEvent(PauseEvent::SET_GAME_PAUSE, true));
     }
 }
@@ -222,7 +222,7 @@ void MainManager::findSaveGame() {
 }
 
 void MainManager::openCreatePersonageView() {
-    setState(MobileGame::STATE_CREATE_PERSONAGE);
+    setState(ScreenState::STATE_CREATE_PERSONAGE);
 }
 
 void MainManager::setState(const char* state) {

@@ -6,13 +6,13 @@
 
 #include "events/SoundEvent.h"
 #include "model/Const.h"
+#include "model/IEffectContainer.h"
+#include "model/IEffectTextContainer.h"
+#include "model/IEffectUnitContainer.h"
+#include "model/IGameArea.h"
+#include "model/IMainContainer.h"
 #include "model/LevelPlayingData.h"
 #include "model/vo/BurnLineProcessData.h"
-#include "view/IGameArea.h"
-#include "view/game/IEffectContainer.h"
-#include "view/game/IEffectTextContainer.h"
-#include "view/game/IEffectUnitContainer.h"
-#include "view/game/IMainContainer.h"
 
 namespace vellodrim {
 

@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "events/LevelPlayingEvent.h"
+#include "model/IEffectContainer.h"
+#include "model/IGameArea.h"
 #include "model/ILevelBattle.h"
+#include "model/IMainContainer.h"
 #include "model/vo/BurnLineProcessData.h"
-#include "view/IGameArea.h"
-#include "view/game/IEffectContainer.h"
-#include "view/game/IMainContainer.h"
 
 namespace vellodrim {
 

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "model/BattleScore.h"
+#include "model/IEffectContainer.h"
+#include "model/IEffectTextContainer.h"
+#include "model/IEffectUnitContainer.h"
+#include "model/IGameArea.h"
+#include "model/IMainContainer.h"
 #include "model/LevelBattleData.h"
 #include "model/LevelPlayingData.h"
 #include "model/MainModel.h"
 #include "platform/core/Random.h"
 #include "platform/core/Signal.h"
-#include "view/IGameArea.h"
-#include "view/game/IEffectContainer.h"
-#include "view/game/IEffectTextContainer.h"
-#include "view/game/IEffectUnitContainer.h"
-#include "view/game/IMainContainer.h"
 
 namespace vellodrim {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "MobileGame.h"
 #include "gateway/ANEGatewayClass.h"
+#include "model/ScreenState.h"
 #include "platform/ui/KeyCode.h"
 #include "platform/ui/ResourceManager.h"
 #include "view/PauseWindow.h"
@@ -56,33 +56,33 @@ ApplicationView::ApplicationView() {
     levelFinish->shareFunction = [this] { share(); };
 
     // The view is created on the start page; nothing is entered at creation.
-    states_.add(MobileGame::STATE_START_GAME).onEnter([this] { hideAd(); });
-    states_.add(MobileGame::STATE_CREATE_PERSONAGE).onEnter([this] {
+    states_.add(ScreenState::STATE_START_GAME).onEnter([this] { hideAd(); });
+    states_.add(ScreenState::STATE_CREATE_PERSONAGE).onEnter([this] {
         createPersonage->open();
         hideAd();
     });
-    states_.add(MobileGame::STATE_LEVEL_MAP).onEnter([this] {
+    states_.add(ScreenState::STATE_LEVEL_MAP).onEnter([this] {
         levelMap->open();
         showAd();
     });
-    states_.add(MobileGame::STATE_LEVEL_PLAY).onEnter([this] {
+    states_.add(ScreenState::STATE_LEVEL_PLAY).onEnter([this] {
         gameArea->open();
         showAd();
     });
-    states_.add(MobileGame::STATE_FINISH_LEVEL).onEnter([this] {
+    states_.add(ScreenState::STATE_FINISH_LEVEL).onEnter([this] {
         levelFinish->loadLevel();
         showAd();
     });
-    states_.add(MobileGame::STATE_CHARACTER).onEnter([this] {
+    states_.add(ScreenState::STATE_CHARACTER).onEnter([this] {
         character->open();
         showAd();
     });
-    states_.includeIn(*startGame, {MobileGame::STATE_START_GAME});
-    states_.includeIn(*createPersonage, {MobileGame::STATE_CREATE_PERSONAGE});
-    states_.includeIn(*levelMap, {MobileGame::STATE_LEVEL_MAP});
-    states_.includeIn(*gameArea, {MobileGame::STATE_LEVEL_PLAY, MobileGame::STATE_FINISH_LEVEL});
-    states_.includeIn(*levelFinish, {MobileGame::STATE_FINISH_LEVEL});
-    states_.includeIn(*character, {MobileGame::STATE_CHARACTER});
+    states_.includeIn(*startGame, {ScreenState::STATE_START_GAME});
+    states_.includeIn(*createPersonage, {ScreenState::STATE_CREATE_PERSONAGE});
+    states_.includeIn(*levelMap, {ScreenState::STATE_LEVEL_MAP});
+    states_.includeIn(*gameArea, {ScreenState::STATE_LEVEL_PLAY, ScreenState::STATE_FINISH_LEVEL});
+    states_.includeIn(*levelFinish, {ScreenState::STATE_FINISH_LEVEL});
+    states_.includeIn(*character, {ScreenState::STATE_CHARACTER});
 
     connections_ += applicationState.onChange(
         [this](const std::string&, const std::string& name) { enterState(name); });
@@ -98,7 +98,7 @@ ApplicationView::~ApplicationView() {
 
 void ApplicationView::enterState(const std::string& name) {
     // While the managers have chosen no state yet the view stays on the start page.
-    states_.setCurrentState(name.empty() ? std::string(MobileGame::STATE_START_GAME) : name);
+    states_.setCurrentState(name.empty() ? std::string(ScreenState::STATE_START_GAME) : name);
 }
 
 double ApplicationView::getZoomDpi() {
@@ -165,15 +165,15 @@ void ApplicationView::stage_keyDownHandler(platform::ui::KeyboardEvent& event) {
 
 void ApplicationView::backKeyRoute() {
     const std::string& state = currentState();
-    if (state == MobileGame::STATE_CREATE_PERSONAGE) {
+    if (state == ScreenState::STATE_CREATE_PERSONAGE) {
         createPersonage->backToMainMenu();
-    } else if (state == MobileGame::STATE_LEVEL_MAP) {
+    } else if (state == ScreenState::STATE_LEVEL_MAP) {
         levelMap->backToMainMenu();
-    } else if (state == MobileGame::STATE_LEVEL_PLAY) {
+    } else if (state == ScreenState::STATE_LEVEL_PLAY) {
         gameArea->backButton_clickHandler();
-    } else if (state == MobileGame::STATE_FINISH_LEVEL) {
+    } else if (state == ScreenState::STATE_FINISH_LEVEL) {
         levelFinish->levelMenu_clickHandler();
-    } else if (state == MobileGame::STATE_CHARACTER) {
+    } else if (state == ScreenState::STATE_CHARACTER) {
         character->mapClickHandler();
     }
 }

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "model/IEffectContainer.h"
+#include "model/IEffectTextContainer.h"
+#include "model/IEffectUnitContainer.h"
+#include "model/IGameArea.h"
 #include "model/ILevelBattle.h"
+#include "model/IMainContainer.h"
 #include "model/LevelPlayingData.h"
-#include "view/IGameArea.h"
-#include "view/game/IEffectContainer.h"
-#include "view/game/IEffectTextContainer.h"
-#include "view/game/IEffectUnitContainer.h"
-#include "view/game/IMainContainer.h"
 
 namespace vellodrim::testing {
 

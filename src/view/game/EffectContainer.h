@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "model/BoardGeometry.h"
+#include "model/IEffectContainer.h"
 #include "model/emitters/DisplayObjectHandlerShape.h"
 #include "model/emitters/StarEmitter.h"
 #include "platform/core/Observable.h"
 #include "platform/core/Random.h"
 #include "platform/particles/ParticlePool.h"
 #include "platform/ui/Component.h"
-#include "view/game/BoardGeometry.h"
-#include "view/game/IEffectContainer.h"
 
 namespace vellodrim {
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "model/BoardGeometry.h"
+#include "model/IEffectTextContainer.h"
 #include "model/effects/GameTextEffect.h"
 #include "platform/core/Scheduler.h"
 #include "platform/ui/Group.h"
-#include "view/game/BoardGeometry.h"
-#include "view/game/IEffectTextContainer.h"
 #include "view/game/TextEffectPlayer.h"
 
 namespace vellodrim {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "model/IEffectUnitContainer.h"
 #include "model/effects/BattleEffect.h"
 #include "platform/core/Observable.h"
 #include "platform/core/Scheduler.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/MovieClip.h"
-#include "view/game/IEffectUnitContainer.h"
 #include "view/game/TextEffectPlayer.h"
 
 namespace vellodrim {

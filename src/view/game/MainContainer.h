@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/IMainContainer.h"
 #include "model/entity/CellItemData.h"
 #include "model/entity/Coordinates.h"
 #include "platform/core/Observable.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Point.h"
 #include "platform/ui/TouchEvent.h"
 #include "view/game/CellItemRender.h"
-#include "view/game/IMainContainer.h"
 
 namespace vellodrim {
 

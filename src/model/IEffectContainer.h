@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/game/BoardGeometry.h"
+#include "model/BoardGeometry.h"
 
 namespace vellodrim {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "view/game/BoardGeometry.h"
+#include "model/BoardGeometry.h"
 
 namespace vellodrim {
 
