@@ -193,7 +193,11 @@ void MainManager::goToFinishLevel() {
     auto personage = game->personage();
     if (game->playerExperience() != 0 && personage) {
         personage->experience = personage->experience() + game->playerExperience();
-        game->hasLevelUp = mainModel->experienceTable()->checkLevelUp(*personage);
+        const auto gained = mainModel->experienceTable()->checkLevelUp(*personage);
+        for (const int level : gained) {
+            ANEGatewayClass::gatewayClass().track(level, "LevelUp", "LevelUp");
+        }
+        game->hasLevelUp = !gained.empty();
     } else {
         game->hasLevelUp = false;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -227,6 +229,44 @@ TEST_F(MainManagerTest, ExperienceRaisesLevelsAndABattleWithoutExperienceAnnounc
 
     playAndFinish(0, false, 0, 0, 1);
     EXPECT_FALSE(game().hasLevelUp());
+}
+
+TEST_F(MainManagerTest, LevelsGainedAtOnceAreReportedInAscendingOrderOnceTheHeroHasThem) {
+    newGame();
+    const int level = hero().level();
+    const int points = hero().freePoints();
+    auto& table = *model().experienceTable();
+    // Each "LevelUp" must find the hero already at that level, with that level's points.
+    struct Watcher : vellodrim::testsupport::RecordingGateway {
+        vellodrim::Personage* hero = nullptr;
+        // The level reported, and the hero's level and points at that moment.
+        std::vector<std::array<int, 3>> levelUps;
+        void track(int value, const std::string& eventName, const std::string& action) override {
+            RecordingGateway::track(value, eventName, action);
+            if (eventName == "LevelUp") {
+                levelUps.push_back({value, hero->level(), hero->freePoints()});
+            }
+        }
+    };
+    auto watcher = std::make_shared<Watcher>();
+    watcher->hero = &hero();
+    vellodrim::ANEGatewayClass::setGatewayClass(watcher);
+
+    const int toSecondNext =
+        table.getLevelExperienceIncludingPrevious(level + 2) - hero().experience();
+    playAndFinish(0, false, 0, 10, toSecondNext);
+    EXPECT_TRUE(game().hasLevelUp());
+    EXPECT_EQ(hero().level(), level + 2);
+    const int firstPoints = table.getLevel(level + 1)->point();
+    const int bothPoints = firstPoints + table.getLevel(level + 2)->point();
+    EXPECT_EQ(hero().freePoints(), points + bothPoints);
+    ASSERT_EQ(watcher->levelUps.size(), 2u);
+    EXPECT_EQ(watcher->levelUps[0][0], level + 1);
+    EXPECT_GE(watcher->levelUps[0][1], level + 1);
+    EXPECT_GE(watcher->levelUps[0][2], points + firstPoints);
+    EXPECT_EQ(watcher->levelUps[1][0], level + 2);
+    EXPECT_EQ(watcher->levelUps[1][1], level + 2);
+    EXPECT_EQ(watcher->levelUps[1][2], points + bothPoints);
 }
 
 TEST_F(MainManagerTest, ContinuingRestoresTheSavedGameWithItsPortrait) {

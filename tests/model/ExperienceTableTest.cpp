@@ -54,51 +54,33 @@ TEST_P(ThreeRowTable, CumulativeExperienceGoesByEachRowsLevel) {
 TEST_P(ThreeRowTable, OneShortOfTheNextLevelGainsNothing) {
     Personage p;
     place(p, 1, 99);
-    EXPECT_FALSE(table.checkLevelUp(p));
+    EXPECT_TRUE(table.checkLevelUp(p).empty());
     EXPECT_EQ(p.level(), 1);
     EXPECT_DOUBLE_EQ(table.levelProgress(p), 0.99);
     EXPECT_DOUBLE_EQ(table.levelProgressPercent(p), 99.0);
-    EXPECT_TRUE(gateway->tracks.empty());
 }
 
 TEST_P(ThreeRowTable, ExactlyTheNeededExperienceIsEnough) {
     Personage p;
     place(p, 1, 100);
     p.freePoints = 1;
-    EXPECT_TRUE(table.checkLevelUp(p));
+    EXPECT_EQ(table.checkLevelUp(p), std::vector<int>{2});
     EXPECT_EQ(p.level(), 2);
     EXPECT_EQ(p.freePoints(), 4);
-    EXPECT_EQ(gateway->tracks, (std::vector<RecordingGateway::Track>{{2, "LevelUp", "LevelUp"}}));
     EXPECT_DOUBLE_EQ(table.levelProgress(p), 0.0);
 }
 
-TEST_P(ThreeRowTable, SeveralLevelsAtOnceAreReportedInAscendingOrderAfterEachUpdate) {
+TEST_P(ThreeRowTable, SeveralLevelsAtOnceAreGivenInAscendingOrder) {
     Personage p;
     place(p, 1, 260);
-    std::vector<std::pair<int, int>> seenAtTrack;
-    // The level and points must already be updated when each level is reported.
-    struct Watcher : RecordingGateway {
-        Personage* p = nullptr;
-        std::vector<std::pair<int, int>>* seen = nullptr;
-        void track(int value, const std::string& e, const std::string& a) override {
-            RecordingGateway::track(value, e, a);
-            seen->push_back({p->level(), p->freePoints()});
-        }
-    };
-    auto watcher = std::make_shared<Watcher>();
-    watcher->p = &p;
-    watcher->seen = &seenAtTrack;
-    ANEGatewayClass::setGatewayClass(watcher);
-
-    EXPECT_TRUE(table.checkLevelUp(p));
+    EXPECT_EQ(table.checkLevelUp(p), (std::vector<int>{2, 3}));
     EXPECT_EQ(p.level(), 3);
     EXPECT_EQ(p.freePoints(), 6);
-    EXPECT_EQ(watcher->tracks, (std::vector<RecordingGateway::Track>{{2, "LevelUp", "LevelUp"},
-                                                                     {3, "LevelUp", "LevelUp"}}));
-    EXPECT_EQ(seenAtTrack, (std::vector<std::pair<int, int>>{{2, 3}, {3, 6}}));
+    // The rule reports nothing itself: its caller sends the analytics.
+    EXPECT_TRUE(gateway->tracks.empty());
 
     p.experience = 1'000'000;
-    EXPECT_FALSE(table.checkLevelUp(p));
+    EXPECT_TRUE(table.checkLevelUp(p).empty());
     EXPECT_EQ(p.level(), 3);
     EXPECT_TRUE(std::isnan(table.levelProgress(p)));
     EXPECT_TRUE(std::isnan(table.levelProgressPercent(p)));
@@ -115,14 +97,14 @@ TEST(ExperienceTableBase, SumsNeverWrapAround) {
     Personage p;
     place(p, 1, MAX);
     p.freePoints = 5;
-    EXPECT_TRUE(table.checkLevelUp(p));
+    EXPECT_EQ(table.checkLevelUp(p), std::vector<int>{2});
     EXPECT_EQ(p.level(), 2);
     EXPECT_EQ(p.freePoints(), MAX);
     EXPECT_DOUBLE_EQ(table.levelProgress(p), 0.0);
 
     Personage low;
     place(low, 1, std::numeric_limits<int>::min());
-    EXPECT_FALSE(table.checkLevelUp(low));
+    EXPECT_TRUE(table.checkLevelUp(low).empty());
     EXPECT_LT(table.levelProgress(low), 0.0);
 }
 
@@ -130,7 +112,7 @@ TEST(ExperienceTableBase, AnEmptyTableHasNoLevels) {
     ExperienceTableBase table;
     Personage p;
     place(p, 1, 500);
-    EXPECT_FALSE(table.checkLevelUp(p));
+    EXPECT_TRUE(table.checkLevelUp(p).empty());
     EXPECT_TRUE(std::isnan(table.levelProgress(p)));
     EXPECT_EQ(table.getLevelExperienceIncludingPrevious(5), 0);
 }
@@ -164,15 +146,14 @@ TEST(ExperienceTable, TheBuiltInTableCoversLevelsOneToOneHundredTwenty) {
 
 TEST(ExperienceTable, AHeroWithAllTheExperienceStopsAtTheLastLevel) {
     ExperienceTable table;
-    RecordingGateway::Installed gateway;
     Personage p;
     p.experience = std::numeric_limits<int>::max();
-    EXPECT_TRUE(table.checkLevelUp(p));
+    const auto gained = table.checkLevelUp(p);
     EXPECT_EQ(p.level(), 120);
-    ASSERT_EQ(gateway->tracks.size(), 119u);
-    for (std::size_t i = 0; i < gateway->tracks.size(); ++i) {
-        EXPECT_EQ(gateway->tracks[i].value, static_cast<int>(i) + 2);
+    ASSERT_EQ(gained.size(), 119u);
+    for (std::size_t i = 0; i < gained.size(); ++i) {
+        EXPECT_EQ(gained[i], static_cast<int>(i) + 2);
     }
-    EXPECT_FALSE(table.checkLevelUp(p));
+    EXPECT_TRUE(table.checkLevelUp(p).empty());
     EXPECT_TRUE(std::isnan(table.levelProgress(p)));
 }

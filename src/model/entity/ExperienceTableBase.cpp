@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "gateway/ANEGatewayClass.h"
-
 namespace vellodrim {
 
 namespace {
@@ -53,29 +51,28 @@ double ExperienceTableBase::levelProgress(const Personage& personage) const {
     return static_cast<double>(earned) / static_cast<double>(next->experience());
 }
 
-bool ExperienceTableBase::doLevelUp(Personage& personage) const {
+std::optional<int> ExperienceTableBase::doLevelUp(Personage& personage) const {
     if (personage.level() == std::numeric_limits<int>::max()) {
-        return false;
+        return std::nullopt;
     }
     const int nextLevel = personage.level() + 1;
     if (cumulative(nextLevel) > personage.experience()) {
-        return false;
+        return std::nullopt;
     }
     const auto row = getLevel(nextLevel);
     if (!row) {
-        return false;
+        return std::nullopt;
     }
     personage.level = row->level();
     personage.freePoints =
         saturate(static_cast<std::int64_t>(personage.freePoints()) + row->point());
-    ANEGatewayClass::gatewayClass().track(row->level(), "LevelUp", "LevelUp");
-    return true;
+    return row->level();
 }
 
-bool ExperienceTableBase::checkLevelUp(Personage& personage) const {
-    bool gained = false;
-    while (doLevelUp(personage)) {
-        gained = true;
+std::vector<int> ExperienceTableBase::checkLevelUp(Personage& personage) const {
+    std::vector<int> gained;
+    while (const auto level = doLevelUp(personage)) {
+        gained.push_back(*level);
     }
     return gained;
 }

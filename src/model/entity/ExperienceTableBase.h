@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "helpers/CollectionHelpers.h"
 #include "model/entity/ExperienceTableItem.h"
@@ -42,13 +44,14 @@ class ExperienceTableBase {
         return levelProgress(personage) * 100.0;
     }
     // Raises the personage through every level its experience reaches, one at a time in
-    // ascending order: each adds its row's points and reports "LevelUp" through the gateway.
-    // True when at least one level was gained.
-    bool checkLevelUp(Personage& personage) const;
+    // ascending order, each adding its row's points. Gives the levels gained, lowest first (none
+    // when no level was gained); the caller reports each one.
+    std::vector<int> checkLevelUp(Personage& personage) const;
 
   private:
     std::int64_t cumulative(int level) const;
-    bool doLevelUp(Personage& personage) const;
+    // One level up, to the row after the personage's level; the level gained, if any.
+    std::optional<int> doLevelUp(Personage& personage) const;
 
     ExperienceRowCollection levels_ = CollectionHelpers::toCollection(ExperienceRowList{});
 };
