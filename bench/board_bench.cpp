@@ -1,10 +1,12 @@
 // Speed of the board rules on 10 x 10 boards: the run search and the solver run for every
-// hint, every monster move and inside every deal and refill loop.
+// hint, every monster move and inside every deal and refill loop. The literal rules the solver
+// is proven equal to (tests/battle) run on the same boards, for the ratio between the two.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "LiteralBoardRules.h"
 #include "model/LevelPlayingData.h"
 #include "model/entity/rpg/Action.h"
 
@@ -37,15 +39,45 @@ std::vector<std::unique_ptr<LevelPlayingData>> boardsAtRest(int kindCount) {
     return boards;
 }
 
-void BM_findBurnItems(benchmark::State& state) {
-    const auto boards = boardsAtRest(static_cast<int>(state.range(0)));
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(boards[i++ % boards.size()]->findBurnItems());
+// The same boards just after the solver's swap: each holds the run that swap makes, as the
+// first search of every move finds it.
+std::vector<std::unique_ptr<LevelPlayingData>> boardsAfterASwap(int kindCount) {
+    auto boards = boardsAtRest(kindCount);
+    for (auto& board : boards) {
+        const auto move = board->findMoveItemResolve();
+        const auto a = board->getItemByCoordinates(move->coordinatesA);
+        const auto b = board->getItemByCoordinates(move->coordinatesB);
+        const auto kind = a->itemType();
+        a->setItemType(b->itemType());
+        b->setItemType(kind);
     }
+    return boards;
 }
-BENCHMARK(BM_findBurnItems)->Arg(3)->Arg(6);
 
+void searchRuns(benchmark::State& state,
+                const std::vector<std::unique_ptr<LevelPlayingData>>& boards) {
+    std::size_t i = 0;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const auto run = boards[i++ % boards.size()]->findBurnItems();
+        found += run.empty() ? 0 : 1;
+        benchmark::DoNotOptimize(run);
+    }
+    state.counters["boards_with_a_run"] =
+        static_cast<double>(found) / static_cast<double>(std::max<std::size_t>(1, i));
+}
+
+void BM_findBurnItems_AtRest(benchmark::State& state) {
+    searchRuns(state, boardsAtRest(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_findBurnItems_AtRest)->Arg(3)->Arg(6);
+
+void BM_findBurnItems_AfterASwap(benchmark::State& state) {
+    searchRuns(state, boardsAfterASwap(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_findBurnItems_AfterASwap)->Arg(3)->Arg(6);
+
+// The solver as the hint and the monster call it: cells to kind ids, then the search.
 void BM_findMoveItemResolve(benchmark::State& state) {
     const auto boards = boardsAtRest(static_cast<int>(state.range(0)));
     std::size_t i = 0;
@@ -55,9 +87,7 @@ void BM_findMoveItemResolve(benchmark::State& state) {
 }
 BENCHMARK(BM_findMoveItemResolve)->Arg(3)->Arg(6);
 
-// The solver alone, on the kind ids the board copies its cells into.
-void BM_KindGridFindMove(benchmark::State& state) {
-    const auto boards = boardsAtRest(static_cast<int>(state.range(0)));
+std::vector<KindGrid> gridsOf(const std::vector<std::unique_ptr<LevelPlayingData>>& boards) {
     std::vector<KindGrid> grids;
     for (const auto& board : boards) {
         KindGrid grid(10, 10);
@@ -66,12 +96,32 @@ void BM_KindGridFindMove(benchmark::State& state) {
         }
         grids.push_back(grid);
     }
+    return grids;
+}
+
+// The solver alone, on the kind ids the board copies its cells into.
+void BM_KindGridFindMove(benchmark::State& state) {
+    const auto grids = gridsOf(boardsAtRest(static_cast<int>(state.range(0))));
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(grids[i++ % grids.size()].findMove());
     }
 }
 BENCHMARK(BM_KindGridFindMove)->Arg(3)->Arg(6);
+
+// The rules as they are written, every swap judged by a whole search, on the same boards: the
+// solver above must stay many times faster than this.
+void BM_LiteralFindMoveItemResolve(benchmark::State& state) {
+    std::vector<testing::LiteralGrid> grids;
+    for (const auto& grid : gridsOf(boardsAtRest(static_cast<int>(state.range(0))))) {
+        grids.push_back(testing::literalGridOf(grid));
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(testing::literalFindMoveItemResolve(grids[i++ % grids.size()]));
+    }
+}
+BENCHMARK(BM_LiteralFindMoveItemResolve)->Arg(3)->Arg(6);
 
 void BM_createNewItems(benchmark::State& state) {
     LevelPlayingData board;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -30,12 +31,16 @@ class KindGrid {
 
     KindGrid() = default;
     KindGrid(int columns, int rows)
-        : columns_(columns), rows_(rows), kinds_(columns * rows, EMPTY) {}
+        : columns_(columns),
+          rows_(rows),
+          stride_(rows + 2 * BORDER),
+          kinds_(static_cast<std::size_t>((columns + 2 * BORDER) * (rows + 2 * BORDER) + 4),
+                 EMPTY) {}
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
-    int at(int column, int row) const { return kinds_[column * rows_ + row]; }
-    void set(int column, int row, int kind) { kinds_[column * rows_ + row] = kind; }
+    int at(int column, int row) const { return kinds_[index(column, row)]; }
+    void set(int column, int row, int kind) { kinds_[index(column, row)] = kind; }
 
     // The first run of three or more: start cells column by column, each column top down; at
     // one start cell the horizontal run before the vertical one.
@@ -51,11 +56,25 @@ class KindGrid {
     std::optional<Swap> findMove() const;
 
   private:
-    bool lineThrough(int column, int row) const;
+    // The cells lie column by column inside a border of EMPTY two cells wide, so the solver
+    // reads a cell's neighbours without testing the edges (EMPTY matches no kind); four more
+    // EMPTY cells at the end let hasRun read whole blocks of four.
+    static constexpr int BORDER = 2;
+    std::size_t index(int column, int row) const {
+        return static_cast<std::size_t>((column + BORDER) * stride_ + row + BORDER);
+    }
+    // Whether a cell given `kind` is in a run across the axis of `step` (the cells one and two
+    // steps on either side), or along `step` away from its partner.
+    bool runAcross(std::size_t i, std::ptrdiff_t step, int kind) const;
+    bool runAlong(std::size_t i, std::ptrdiff_t step, int kind) const;
+    // Whether exchanging the cell at i with its neighbour at i + step makes a run through
+    // either, on a grid that holds none.
+    bool pairMakesRun(std::size_t i, std::ptrdiff_t step, std::ptrdiff_t across) const;
     bool swapMakesRunInPlace(int ca, int ra, int cb, int rb);
 
     int columns_ = 0;
     int rows_ = 0;
+    int stride_ = 0;
     std::vector<int> kinds_;
 };
 

@@ -21,8 +21,13 @@ class SearchRandomItemFault : public std::runtime_error {
     SearchRandomItemFault() : std::runtime_error("Search random item is fault") {}
 };
 
+// Read through references only: the solver calls this for every cell, and a shared_ptr copy
+// costs two atomic operations.
 int kindOf(const CellItemData* cell) {
-    const auto& kind = cell ? cell->itemType() : nullptr;
+    if (!cell) {
+        return KindGrid::EMPTY;
+    }
+    const auto& kind = cell->itemType();
     return kind ? kind->itemId() : KindGrid::EMPTY;
 }
 
