@@ -176,11 +176,18 @@ TEST(ApplicationPause, OneWindowPerPauseAndANewOneAfterEachResume) {
     setPause(true);
     EXPECT_EQ(vellodrim::PauseWindow::instance, first);
     EXPECT_EQ(h.game().popUps().count(), 1u);
-    // The window's resume button goes through the pop-up layer and is handled once.
-    int handled = 0;
-    auto watch = h.model().isPause.onChange([&](const bool&, const bool&) { ++handled; });
+    // The window's resume button goes through the pop-up layer and is handled once: each run of
+    // setGamePause writes false, and pausing again at once makes a second run a second change.
+    int resumes = 0;
+    auto repause = h.model().isPause.onChange([&](const bool&, const bool& now) {
+        if (!now) {
+            ++resumes;
+            h.model().isPause = true;
+        }
+    });
     h.tap(first->resumeButton());
-    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(resumes, 1);
+    repause.disconnect();
     setPause(true);
     EXPECT_NE(vellodrim::PauseWindow::instance, first);
     setPause(false);

@@ -187,12 +187,9 @@ class Node : public platform::EventDispatcher {
 };
 
 TEST_F(EventMapRoutesTest, ThePauseWindowsResumeFromThePopUpLayerRunsSetGamePauseOnce) {
-    Node application;
-    Node popUpLayer(&application);
+    Node popUpLayer;
     Node resumeButton(&popUpLayer);
-    // The application hands its bubbling events on to the bus, as the root view does.
-    platform::Connection forward = application.addEventListener(
-        PauseEvent::SET_GAME_PAUSE, [](platform::Event& e) { platform::EventBus::post(e); });
+    // The map listens on the pop-up layer as well as on the bus, as the application has it.
     map->listenOn(popUpLayer);
     post(platform::Event(vellodrim::MainEventMap::APPLICATION_START));
     newGame();

@@ -2,29 +2,6 @@
 
 namespace platform {
 
-namespace {
-std::uint64_t nextDispatchId() {
-    static std::uint64_t last = 0;
-    return ++last;
-}
-
-// Keeps an event's dispatch depth right even when a listener throws.
-class DispatchDepth {
-  public:
-    DispatchDepth(int& depth, std::uint64_t& id) : depth_(depth) {
-        if (depth_++ == 0) {
-            id = nextDispatchId();
-        }
-    }
-    ~DispatchDepth() { --depth_; }
-    DispatchDepth(const DispatchDepth&) = delete;
-    DispatchDepth& operator=(const DispatchDepth&) = delete;
-
-  private:
-    int& depth_;
-};
-}  // namespace
-
 Event& Event::operator=(const Event& other) {
     if (this != &other) {
         type_ = other.type_;
@@ -34,8 +11,6 @@ Event& Event::operator=(const Event& other) {
         defaultPrevented_ = false;
         target_ = nullptr;
         currentTarget_ = nullptr;
-        dispatchId_ = 0;
-        dispatchDepth_ = 0;
     }
     return *this;
 }
@@ -64,7 +39,6 @@ void EventDispatcher::notifyListeners(Event& event) {
 
 bool EventDispatcher::dispatchEvent(Event& event) {
     // An event object may be dispatched again (re-posted on the bus); it starts afresh each time.
-    DispatchDepth depth(event.dispatchDepth_, event.dispatchId_);
     event.target_ = this;
     event.propagationStopped_ = false;
     notifyListeners(event);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,12 +38,6 @@ class Event {
     }
     bool isDefaultPrevented() const { return defaultPrevented_; }
 
-    // Names the outermost dispatch this event object is in. An event that a listener passes on
-    // to another dispatcher (a layer forwarding to the bus) keeps it, so a listener reached on
-    // both roads can tell it is the same delivery; a later, separate dispatch of the same object
-    // gets a new one. 0 before the first dispatch.
-    std::uint64_t dispatchId() const { return dispatchId_; }
-
     // Downcast helper for listeners of a known event class; null when the event is another kind.
     template <class E>
     const E* as() const {
@@ -60,8 +53,6 @@ class Event {
     bool defaultPrevented_ = false;
     EventDispatcher* target_ = nullptr;
     EventDispatcher* currentTarget_ = nullptr;
-    std::uint64_t dispatchId_ = 0;
-    int dispatchDepth_ = 0;
 };
 
 using EventListener = std::function<void(Event&)>;

@@ -1,15 +1,8 @@
 #include "platform/eventmap/EventMap.h"
 
-#include <algorithm>
-
 #include "platform/core/EventBus.h"
 
 namespace platform::eventmap {
-
-namespace {
-// Deliveries still open when an event reaches the map on a second road are only a few deep.
-constexpr std::size_t REMEMBERED_DELIVERIES = 32;
-}  // namespace
 
 EventMap::EventMap(InstanceCache& cache) : cache_(cache) {}
 
@@ -39,23 +32,7 @@ void EventMap::subscribe(EventDispatcher& dispatcher, const std::string& type) {
         dispatcher.addEventListener(type, [this, type](Event& event) { handle(type, event); });
 }
 
-bool EventMap::firstDelivery(const Event& event) {
-    const auto id = event.dispatchId();
-    if (std::find(recentDeliveries_.begin(), recentDeliveries_.end(), id) !=
-        recentDeliveries_.end()) {
-        return false;
-    }
-    recentDeliveries_.push_back(id);
-    if (recentDeliveries_.size() > REMEMBERED_DELIVERIES) {
-        recentDeliveries_.pop_front();
-    }
-    return true;
-}
-
 void EventMap::handle(const std::string& type, Event& event) {
-    if (!firstDelivery(event)) {
-        return;
-    }
     auto& route = *routes_.at(type);
     if (route.once_) {
         if (route.ran_) {

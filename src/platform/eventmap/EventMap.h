@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,9 +24,7 @@ struct IsProperty<Property<T>> : std::true_type {};
 // Routes events by type to operations of shared instances. It listens on the event bus from
 // the moment a route is declared, and on any further dispatcher handed to listenOn (the pop-up
 // layer). A route's actions run in their declared order inside the dispatch; an action that
-// posts an event runs that event's whole route before the next action. One delivery of an
-// event object that reaches the map on two roads (a pop-up's event on the pop-up layer and,
-// forwarded, on the bus) is handled once.
+// posts an event runs that event's whole route before the next action.
 class EventMap {
   public:
     explicit EventMap(InstanceCache& cache = InstanceCache::shared());
@@ -126,14 +122,12 @@ class EventMap {
   private:
     void subscribe(EventDispatcher& dispatcher, const std::string& type);
     void handle(const std::string& type, Event& event);
-    bool firstDelivery(const Event& event);
 
     InstanceCache& cache_;
     std::map<std::string, std::unique_ptr<Route>> routes_;
     std::vector<EventDispatcher*> extraDispatchers_;
     ConnectionSet subscriptions_;
     ConnectionSet injections_;
-    std::deque<std::uint64_t> recentDeliveries_;
 };
 
 }  // namespace platform::eventmap

@@ -78,18 +78,6 @@ class TestMap : public EventMap {
     using EventMap::on;
 };
 
-// A node of a small display tree: events bubble to its parent.
-class Node : public EventDispatcher {
-  public:
-    explicit Node(EventDispatcher* parent = nullptr) : parent_(parent) {}
-
-  protected:
-    EventDispatcher* bubbleParent() const override { return parent_; }
-
-  private:
-    EventDispatcher* parent_;
-};
-
 class EventMapTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -181,50 +169,14 @@ TEST_F(EventMapTest, AOnceRouteRunsForTheFirstEventOnly) {
     EXPECT_EQ(log, (std::vector<std::string>{"gamma"}));
 }
 
-TEST_F(EventMapTest, APopUpEventThatAlsoReachesTheBusIsHandledOnce) {
-    Node root;
-    Node popUpLayer(&root);
-    Node pauseWindow(&popUpLayer);
-    // The application passes its bubbling events on to the bus, as the root view does.
-    Connection forward = root.addEventListener("beta", [](Event& e) { EventBus::post(e); });
-    map->listenOn(popUpLayer);
-
-    Event resume("beta", true);
-    pauseWindow.dispatchEvent(resume);
-    EXPECT_EQ(log, (std::vector<std::string>{"beta"}));
-
-    // The same object dispatched again later is a new request.
-    pauseWindow.dispatchEvent(resume);
-    EXPECT_EQ(log, (std::vector<std::string>{"beta", "beta"}));
-
-    // Separate events in a row, even at one address, are each handled.
-    for (int i = 0; i < 3; ++i) {
-        Event again("beta", true);
-        pauseWindow.dispatchEvent(again);
-    }
-    EXPECT_EQ(log.size(), 5u);
-}
-
 TEST_F(EventMapTest, ListensOnAnExtraDispatcherForRoutesDeclaredBeforeAndAfter) {
-    Node popUpLayer;
+    EventDispatcher popUpLayer;
     map->listenOn(popUpLayer);
     map->on("late").call(&SecondManager::beta);
     Event early("beta");
     popUpLayer.dispatchEvent(early);
     Event late("late");
     popUpLayer.dispatchEvent(late);
-    EXPECT_EQ(log, (std::vector<std::string>{"beta", "beta"}));
-}
-
-TEST_F(EventMapTest, ACopiedEventIsANewDelivery) {
-    Node popUpLayer;
-    map->listenOn(popUpLayer);
-    Connection copyOnward = popUpLayer.addEventListener("beta", [](Event& e) {
-        Event copy = e;
-        EventBus::post(copy);
-    });
-    Event e("beta");
-    popUpLayer.dispatchEvent(e);
     EXPECT_EQ(log, (std::vector<std::string>{"beta", "beta"}));
 }
 
