@@ -11,6 +11,7 @@
 #include "model/entity/rpg/Personage.h"
 #include "support/GameFlows.h"
 #include "support/GameHarness.h"
+#include "support/ShownTexts.h"
 #include "view/Character.h"
 
 using testsupport::GameFlows;
@@ -223,6 +224,8 @@ TEST(CharacterPictures, RussianTexts) {
     heroWithPoints(h, 3);
     h.tap("damagePointPlus");
     h.renderPng("character_points_ru");
+    testsupport::expectTextsInLanguage(h, *h.view().character, "ru");
     h.tap("characterTab_dressUp");
     h.renderPng("character_dress_up_ru");
+    testsupport::expectTextsInLanguage(h, *h.view().character, "ru");
 }

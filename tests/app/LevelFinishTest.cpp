@@ -8,6 +8,7 @@
 #include "model/entity/rpg/Personage.h"
 #include "support/GameFlows.h"
 #include "support/GameHarness.h"
+#include "support/ShownTexts.h"
 #include "view/LevelFinish.h"
 
 using testsupport::GameFlows;
@@ -207,4 +208,5 @@ TEST(LevelFinishPictures, RussianTexts) {
     GameFlows::playLevel(h, 1, true, 3, 340, toNextLevel(h));
     h.advance(500);
     h.renderPng("level_finish_win_ru");
+    testsupport::expectTextsInLanguage(h, *h.view().levelFinish, "ru");
 }

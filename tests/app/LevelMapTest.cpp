@@ -7,6 +7,7 @@
 #include "platform/ui/Scroller.h"
 #include "support/GameFlows.h"
 #include "support/GameHarness.h"
+#include "support/ShownTexts.h"
 #include "view/LevelMap.h"
 #include "view/itemRenders/LevelMapItemRenderer.h"
 
@@ -309,4 +310,5 @@ TEST(LevelMapPictures, RussianTexts) {
     GameFlows::post(MainManagerEvent::GO_TO_LEVEL_MAP);
     h.advanceFrames(2);
     h.renderPng("level_map_ru");
+    testsupport::expectTextsInLanguage(h, *h.view().levelMap, "ru");
 }

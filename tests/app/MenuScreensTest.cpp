@@ -20,6 +20,7 @@
 #include "platform/ui/ToggleButton.h"
 #include "support/Files.h"
 #include "support/GameHarness.h"
+#include "support/ShownTexts.h"
 #include "view/LocaleItemRenderer.h"
 #include "view/PersonageItemRenderer.h"
 #include "view/popup/ConfirmCleareSaveData.h"
@@ -516,13 +517,16 @@ TEST(MenuScreenPictures, StartPageConfirmationAndPersonageCreationInBothLanguage
         GameHarness h({.languageCode = language});
         h.advanceFrames(2);
         h.renderPng("start-page-" + language);
+        testsupport::expectTextsInLanguage(h, *h.view().startGame, language);
         h.tap(part(*h.view().startGame, "playButton"));
         h.advanceFrames(2);
         h.renderPng("create-personage-" + language);
+        testsupport::expectTextsInLanguage(h, *h.view().createPersonage, language);
         h.tap(templateCell(h, 2));
         h.pressBack();
         h.tap(part(*h.view().startGame, "playButton"));
         h.advanceFrames(2);
         h.renderPng("confirm-clear-save-" + language);
+        testsupport::expectTextsInLanguage(h, *h.view().startGame, language);
     }
 }
