@@ -79,7 +79,10 @@ void MobileGame::loadTexts() {
     auto& texts = platform::ui::ResourceManager::current();
     const auto folder = (environment_.assetFolder / "locale").string();
     for (const char* locale : {ApplicationView::ENGLISH_LOCALE, ApplicationView::RUSSIAN_LOCALE}) {
-        texts.loadBundle(folder, locale);
+        if (const auto error = texts.loadBundle(folder, locale);
+            !error.empty() && environment_.log) {
+            environment_.log("Texts " + error);
+        }
     }
 }
 

@@ -7,13 +7,22 @@
 #include "gateway/GatewayServices.h"
 #include "platform/core/UserSettings.h"
 #include "platform/sdl/AssetLocator.h"
+#include "platform/sdl/MissingFiles.h"
 #include "platform/sdl/SdlClipboard.h"
+#include "platform/sdl/SdlLog.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/SdlUrlOpener.h"
 #include "platform/services/DesktopServices.h"
 #include "platform/ui/Stage.h"
 
 int main() {
+    // Without its own files the game could only show a black window: it says what it missed.
+    if (const auto missing =
+            platform::sdl::MissingFiles::check(platform::sdl::AssetLocator::searchFolders());
+        missing.any()) {
+        missing.report(platform::sdl::SdlRuntime::languageCode());
+        return 1;
+    }
     try {
         platform::sdl::SdlRuntime runtime;
         // On screen while the game below is built, until its first frame replaces it.
@@ -42,6 +51,7 @@ int main() {
         environment.userSettings =
             platform::UserSettings::load(dataFolder / platform::UserSettings::FILE_NAME);
         environment.exit = [&runtime] { runtime.quit(); };
+        environment.log = [](const std::string& line) { platform::sdl::SdlLog::problem(line); };
         environment.houseAds = services.advertising;
         environment.leaderboard = services.leaderboard;
         environment.shareCard = services.share;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/ui/ResourceManager.h"
 #include "support/GameHarness.h"
 #include "support/RecordingGateway.h"
+#include "support/TempFolder.h"
 #include "view/PauseWindow.h"
 
 using testsupport::GameHarness;
@@ -233,6 +236,25 @@ TEST(ApplicationLanguage, TheSystemLanguageChoosesTheLocaleElseEnglish) {
         EXPECT_EQ(h.view().startGame->selectedLocaleIndex(),
                   locale == ApplicationView::ENGLISH_LOCALE ? 0 : 1);
     }
+}
+
+// A texts file that cannot be read leaves raw keys on the screen; the log says which file and
+// why, and the game still starts.
+TEST(ApplicationLanguage, ATextsFileThatCannotBeReadIsSaidWithItsFileAndReason) {
+    fakes::TempFolder assets;
+    std::filesystem::create_directories(assets.path() / "locale");
+    std::ofstream(assets.path() / "locale" / "en_US.json") << R"({"play": "Play",})";
+    GameHarness h({.assetFolder = assets.path()});
+    EXPECT_EQ(h.view().currentState(), MobileGame::STATE_START_GAME);
+    ASSERT_EQ(h.problems.size(), 2u);
+    const auto english = (assets.path() / "locale" / "en_US.json").string();
+    const auto russian = (assets.path() / "locale" / "ru_RU.json").string();
+    EXPECT_EQ(h.problems[0].rfind("Texts " + english + ": parse error at line 1", 0), 0u)
+        << h.problems[0];
+    EXPECT_EQ(h.problems[1], "Texts " + russian + ": cannot be opened");
+
+    h.restart();
+    EXPECT_TRUE(h.problems.empty()) << "the shipped texts read without a word";
 }
 
 TEST(ApplicationLanguage, AFlagPickedOnTheStartPageTakesEffectAtOnce) {

@@ -66,6 +66,7 @@ void GameHarness::start(const HarnessOptions& options) {
     sharing = std::make_shared<fakes::FakeSharePlugin>();
     http = std::make_shared<fakes::FakeHttpClient>();
     exitRequests = 0;
+    problems.clear();
     houseAds.reset();
     leaderboard.reset();
     shareCard.reset();
@@ -79,7 +80,9 @@ void GameHarness::start(const HarnessOptions& options) {
     }
 
     vellodrim::ApplicationEnvironment environment;
-    environment.assetFolder = VELLODRIM_ASSET_DIR;
+    environment.assetFolder = options.assetFolder.empty()
+                                  ? std::filesystem::path(VELLODRIM_ASSET_DIR)
+                                  : options.assetFolder;
     environment.dataFolder = data_.path();
     environment.screenDpi = options.screenDpi;
     environment.stageLetterboxed = options.stageLetterboxed;
@@ -87,6 +90,7 @@ void GameHarness::start(const HarnessOptions& options) {
     environment.audio = audio;
     environment.urlOpener = browser;
     environment.exit = [this] { ++exitRequests; };
+    environment.log = [this](const std::string& line) { problems.push_back(line); };
     environment.houseAds = houseAds;
     environment.leaderboard = leaderboard;
     environment.shareCard = shareCard;

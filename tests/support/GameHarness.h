@@ -34,6 +34,8 @@ struct HarnessOptions {
     // The desktop's own advertising, leaderboard and share card (drawn by the game, over a
     // recording clipboard and browser) instead of the recording advertising and share fakes.
     bool desktopServices = false;
+    // Where the application reads its texts (locale/); empty: the source tree's assets.
+    std::filesystem::path assetFolder{};
 };
 
 // The real application, headless: a stage in the 480 x 800 design space, the real MobileGame
@@ -99,6 +101,8 @@ class GameHarness {
     std::shared_ptr<platform::services::ShareCard> shareCard;
     std::shared_ptr<fakes::FakeClipboard> clipboard;
     int exitRequests = 0;
+    // What the application logged as problems.
+    std::vector<std::string> problems;
 
   private:
     void start(const HarnessOptions& options);

@@ -11,24 +11,41 @@ namespace fs = std::filesystem;
 
 AssetLocator::AssetLocator(fs::path root) : root_(std::move(root)) {}
 
-fs::path AssetLocator::defaultRoot() {
-    fs::path executableFolder;
+namespace {
+fs::path executableFolder() {
+    fs::path folder;
     if (char* base = SDL_GetBasePath()) {
-        executableFolder = base;
+        folder = base;
         SDL_free(base);
     }
-    return rootFor(executableFolder, VELLODRIM_ASSET_DIR);
+    return folder;
+}
+}  // namespace
+
+fs::path AssetLocator::defaultRoot() {
+    return rootFor(executableFolder(), VELLODRIM_ASSET_DIR);
+}
+
+std::vector<fs::path> AssetLocator::searchFolders() {
+    return foldersFor(executableFolder(), VELLODRIM_ASSET_DIR);
+}
+
+std::vector<fs::path> AssetLocator::foldersFor(const fs::path& executableFolder,
+                                               const fs::path& fallback) {
+    if (executableFolder.empty()) {
+        return {fallback};
+    }
+    return {(executableFolder / "assets").lexically_normal(),
+            (executableFolder / VELLODRIM_INSTALLED_ASSETS_FROM_BIN).lexically_normal(), fallback};
 }
 
 fs::path AssetLocator::rootFor(const fs::path& executableFolder, const fs::path& fallback) {
-    if (executableFolder.empty()) {
-        return fallback;
-    }
+    auto folders = foldersFor(executableFolder, fallback);
+    folders.pop_back();  // the fallback is taken whether it is there or not
     std::error_code ec;
-    for (const fs::path& candidate :
-         {executableFolder / "assets", executableFolder / VELLODRIM_INSTALLED_ASSETS_FROM_BIN}) {
+    for (const fs::path& candidate : folders) {
         if (fs::is_directory(candidate, ec)) {
-            return candidate.lexically_normal();
+            return candidate;
         }
     }
     return fallback;

@@ -24,6 +24,11 @@ class AssetLocator {
     // from bin/), else `fallback`.
     static std::filesystem::path rootFor(const std::filesystem::path& executableFolder,
                                          const std::filesystem::path& fallback);
+    // The folders rootFor() looks at, in order, `fallback` last.
+    static std::vector<std::filesystem::path> foldersFor(
+        const std::filesystem::path& executableFolder, const std::filesystem::path& fallback);
+    // The folders defaultRoot() looks at.
+    static std::vector<std::filesystem::path> searchFolders();
 
     const std::filesystem::path& root() const { return root_; }
 

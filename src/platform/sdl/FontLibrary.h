@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -29,6 +30,9 @@ class FontLibrary {
     // beside it (an installed game) when it is there, else the one the build found on the
     // system (VELLODRIM_FONT_DISPLAY, VELLODRIM_FONT_TEXT).
     static Files filesFor(const std::filesystem::path& assetRoot);
+    // The files filesFor() looks at for one face, in order.
+    static std::vector<std::filesystem::path> placesFor(const std::filesystem::path& assetRoot,
+                                                        Face face);
 
     // The files for AssetLocator::defaultRoot().
     FontLibrary();
@@ -37,16 +41,23 @@ class FontLibrary {
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // nullptr when the font file cannot be opened (the text is then not drawn).
+    // nullptr when the font file cannot be opened (the text is then not drawn; the log says so
+    // once per face).
     TTF_Font* font(Face face, int pixelSize);
+    // The file of a face, and why it cannot be opened (empty when it can).
+    const std::string& file(Face face) const { return files_[index(face)]; }
+    std::string openError(Face face);
 
     // One line's size in pixels (height: the face's line box).
     Extent measure(Face face, int pixelSize, std::string_view text);
     int lineSkip(Face face, int pixelSize);
 
   private:
+    static int index(Face face) { return face == Face::DISPLAY ? 0 : 1; }
+
     bool ttfReady_ = false;
     std::string files_[2];
+    std::string openErrors_[2];  // the first reason each face's file did not open
     std::map<std::pair<Face, int>, TTF_Font*> fonts_;
 };
 

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/sdl/PictureHeader.h"
+#include "platform/sdl/SdlLog.h"
 
 namespace platform::sdl {
 
@@ -32,6 +33,7 @@ const ImageLibrary::Picture* ImageLibrary::picture(std::string_view id) {
             pic = std::make_unique<Picture>();
             pic->svg = path->extension() == ".svg";
             pic->bytes = std::move(*bytes);
+            pic->file = *path;
             const auto header =
                 pic->svg ? PictureHeader::svgSize(pic->bytes) : PictureHeader::pngSize(pic->bytes);
             if (header) {
@@ -45,10 +47,17 @@ const ImageLibrary::Picture* ImageLibrary::picture(std::string_view id) {
                     pic->natural = {static_cast<double>(s->w), static_cast<double>(s->h)};
                     SDL_FreeSurface(s);
                 } else {
+                    SdlLog::problem("Picture " + path->string() +
+                                    " cannot be decoded: " + IMG_GetError());
                     pic.reset();  // damaged: the same as missing
                 }
             }
+        } else {
+            SdlLog::problem("Picture " + path->string() + " cannot be read");
         }
+    } else if (!id.empty()) {  // an empty id is no picture at all
+        SdlLog::problem("Picture " + std::string(id) + ": no such file in " +
+                        assets_.root().string());
     }
     if (!pic) {
         missing_.emplace(id);
@@ -59,7 +68,9 @@ const ImageLibrary::Picture* ImageLibrary::picture(std::string_view id) {
 }
 
 void ImageLibrary::markDamaged(std::string_view id) {
-    if (auto it = pictures_.find(id); it != pictures_.end()) {
+    if (auto it = pictures_.find(id); it != pictures_.end() && it->second) {
+        SdlLog::problem("Picture " + it->second->file.string() +
+                        " cannot be decoded: " + IMG_GetError());
         it->second.reset();
     }
     missing_.emplace(id);

@@ -14,7 +14,8 @@ namespace platform::sdl {
 // The picture files behind asset ids, read once and kept in memory for rasterising at any size
 // by any renderer. Needs no window. The natural size comes from the file's header where it
 // says plainly (no decoding), else from one decode. A missing or unreadable picture is
-// remembered (and never read again) so that it costs nothing per frame.
+// remembered (and never read again) so that it costs nothing per frame, and said once in the
+// log with its file and the reason.
 class ImageLibrary {
   public:
     struct Size {
@@ -25,6 +26,7 @@ class ImageLibrary {
         bool svg = false;
         std::string bytes;
         Size natural;  // an SVG's document size, a bitmap's pixels
+        std::filesystem::path file;
     };
 
     explicit ImageLibrary(AssetLocator assets);
@@ -35,7 +37,8 @@ class ImageLibrary {
     // The picture of an id ("images/ui/pause", or a clip's frame "clips/magic/03"); a clip's id
     // alone gives its first frame. nullptr when missing.
     const Picture* picture(std::string_view id);
-    // A picture whose file turned out not to decode: from now on it is missing.
+    // A picture whose file turned out not to decode: from now on it is missing. Called right
+    // after the failed decode, so that the log line gives SDL_image's reason.
     void markDamaged(std::string_view id);
     // Frames in the clip folder of this id; 0 when there is none.
     int clipFrameCount(std::string_view id);

@@ -39,11 +39,19 @@ std::string ResourceManager::loadBundle(const std::string& directory, const std:
     std::string path = directory + "/" + locale + ".json";
     std::ifstream in(path);
     if (!in) {
-        return "cannot open " + path;
+        return path + ": cannot be opened";
     }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        return path + " is not a JSON object";
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        // "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
+        const std::string what = e.what();
+        const auto reason = what.find("] ");
+        return path + ": " + (reason == std::string::npos ? what : what.substr(reason + 2));
+    }
+    if (!doc.is_object()) {
+        return path + ": not one JSON object";
     }
     std::map<std::string, std::string> texts;
     for (const auto& [key, value] : doc.items()) {

@@ -37,8 +37,9 @@ class ResourceManager {
 
     // Adds to (or replaces texts in) a locale's bundle.
     void addBundle(const std::string& locale, const std::map<std::string, std::string>& texts);
-    // Reads <directory>/<locale>.json, one object of key -> text. Returns an error message, or
-    // an empty string on success; on error the bundle stays as it was.
+    // Reads <directory>/<locale>.json, one object of key -> text. Returns an error message
+    // that starts with the file's path, or an empty string on success; on error the bundle
+    // stays as it was.
     std::string loadBundle(const std::string& directory, const std::string& locale);
     std::vector<std::string> locales() const;
 

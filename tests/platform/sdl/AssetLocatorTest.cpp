@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AssetFolder.h"
+#include "LogCapture.h"
 #include "platform/sdl/AssetLocator.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/ImageLibrary.h"
@@ -146,4 +147,50 @@ TEST(ImageLibrary, ReadsNaturalSizesAndRemembersMissingAndDamagedPictures) {
     EXPECT_EQ(images.clipFrameCount("clips/blink"), 2);
     EXPECT_EQ(images.clipFrameCount("clips/none"), 0);
     ASSERT_TRUE(images.picture("clips/blink/01"));
+}
+
+// A picture that is not there or does not decode draws nothing; the log says so once, naming
+// the file (or the id and the folder it is missing from) and the reason.
+TEST(ImageLibrary, SaysEachUnusablePictureOnceWithItsFileAndTheReason) {
+    AssetFolder folder;
+    folder.write("images/broken.png", "not a picture at all");
+    folder.writeSvg("images/fine.svg", 10, 10, "red");
+    ImageLibrary images{AssetLocator(folder.root())};
+    LogCapture log;
+    for (int twice = 0; twice < 2; ++twice) {
+        images.picture("images/broken");
+        images.picture("images/absent");
+        images.picture("images/fine");
+        images.picture("");  // no picture at all, not a missing one
+    }
+    const auto broken = (folder.root() / "images/broken.png").string();
+    EXPECT_EQ(log.count({"Picture " + broken, "cannot be decoded", "Unsupported"}), 1);
+    EXPECT_EQ(log.count({"Picture images/absent", folder.root().string()}), 1);
+    EXPECT_EQ(log.lines().size(), 2u) << log.lines().back();
+
+    // Found damaged when it is rasterised: said once with its file.
+    images.markDamaged("images/fine");
+    images.markDamaged("images/fine");
+    EXPECT_EQ(
+        log.count({"Picture " + (folder.root() / "images/fine.svg").string(), "cannot be decoded"}),
+        1);
+    EXPECT_EQ(log.lines().size(), 3u);
+}
+
+TEST(FontLibrary, AFaceWhoseFileDoesNotOpenIsSaidOnceWithItsFileAndTheReason) {
+    AssetFolder folder;
+    folder.write("fonts/broken.ttf", "not a font");
+    const auto broken = (folder.root() / "fonts/broken.ttf").string();
+    LogCapture log;
+    FontLibrary fonts({broken, VELLODRIM_FONT_TEXT});
+    for (const int size : {12, 20, 40}) {
+        EXPECT_EQ(fonts.font(FontLibrary::Face::DISPLAY, size), nullptr);
+        EXPECT_NE(fonts.font(FontLibrary::Face::TEXT, size), nullptr);
+    }
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].rfind("Font " + broken + " cannot be opened: ", 0), 0u)
+        << log.lines()[0];
+    EXPECT_FALSE(fonts.openError(FontLibrary::Face::DISPLAY).empty());
+    EXPECT_EQ(fonts.openError(FontLibrary::Face::TEXT), "");
+    EXPECT_EQ(log.lines().size(), 1u);
 }

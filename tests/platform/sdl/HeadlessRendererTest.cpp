@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "AssetFolder.h"
+#include "LogCapture.h"
 #include "platform/sdl/HeadlessRenderer.h"
 #include "platform/ui/BitmapImage.h"
 #include "platform/ui/Canvas.h"
@@ -135,10 +136,15 @@ TEST_F(HeadlessRendererTest, APictureWhoseHeaderReadsButWhoseDataDoesNotIsMissin
     background();
     paint([](ui::Canvas& c) { c.drawImage("images/cut", {0, 0, 480, 800}); });
     EXPECT_EQ(renderer.assetMetrics().imageSize("images/cut"), (ui::AssetMetrics::Size{16, 16}));
+    LogCapture log;
     renderer.render(stage);
     renderer.render(stage);
     EXPECT_TRUE(colourIs(renderer.designPixel(240, 400), BACKGROUND));
     EXPECT_EQ(renderer.images().missing().count("images/cut"), 1u);
+    // Said once, when the first raster failed, with the file and SDL_image's reason.
+    EXPECT_EQ(
+        log.count({(assets.root() / "images/cut.png").string(), "cannot be decoded: ", "PNG"}), 1);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(HeadlessRendererTest, LetterboxesIntoAWideTargetWithBlackBars) {

@@ -1,0 +1,115 @@
+#include "platform/sdl/MissingFiles.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "BuildSettings.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/SdlLog.h"
+
+namespace platform::sdl {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each text that takes a name, a path list or a reason is in two parts around it.
+struct Words {
+    const char* beforeName;
+    const char* cannotStart;
+    const char* assetsLookedIn;
+    const char* fontLookedIn;
+    const char* fontLookedInEnd;
+    const char* installAgain;
+};
+
+constexpr Words ENGLISH{
+    "",
+    " cannot start: some of its own files are missing.\n",
+    "\nIt looked for its pictures, sounds and texts in:\n",
+    "\nIt cannot open its font ",
+    "; it looked for it in:\n",
+    "\nInstalling the game again should bring them back.",
+};
+
+constexpr Words RUSSIAN{
+    "Игра ",
+    " не может запуститься: не хватает её файлов.\n",
+    "\nКартинки, звуки и тексты игра искала здесь:\n",
+    "\nИгра не может открыть шрифт ",
+    "; она искала его здесь:\n",
+    "\nПереустановите игру, чтобы вернуть их.",
+};
+
+std::string joined(const std::vector<fs::path>& paths) {
+    std::string out;
+    for (const auto& p : paths) {
+        out += (out.empty() ? "" : ", ") + p.string();
+    }
+    return out;
+}
+
+}  // namespace
+
+MissingFiles MissingFiles::check(const std::vector<fs::path>& assetFolders) {
+    MissingFiles missing;
+    std::error_code ec;
+    const auto found = std::find_if(assetFolders.begin(), assetFolders.end(),
+                                    [&ec](const fs::path& p) { return fs::is_directory(p, ec); });
+    fs::path assetRoot;
+    if (found != assetFolders.end()) {
+        assetRoot = *found;
+    } else {
+        missing.assetFolders = assetFolders;
+        // The fonts are still looked for beside the folder the game would have used last.
+        assetRoot = assetFolders.empty() ? fs::path() : assetFolders.back();
+    }
+    FontLibrary fonts(FontLibrary::filesFor(assetRoot));
+    for (const auto face : {FontLibrary::Face::DISPLAY, FontLibrary::Face::TEXT}) {
+        if (auto reason = fonts.openError(face); !reason.empty()) {
+            missing.fonts.push_back({FontLibrary::placesFor(assetRoot, face), std::move(reason)});
+        }
+    }
+    return missing;
+}
+
+std::string MissingFiles::message(std::string_view languageCode) const {
+    const Words& words = languageCode.substr(0, 2) == "ru" ? RUSSIAN : ENGLISH;
+    std::string text = words.beforeName;
+    text += build_settings::APPLICATION_NAME;
+    text += words.cannotStart;
+    auto list = [&text](const std::vector<fs::path>& paths) {
+        for (const auto& p : paths) {
+            text += "    " + p.string() + "\n";
+        }
+    };
+    if (!assetFolders.empty()) {
+        text += words.assetsLookedIn;
+        list(assetFolders);
+    }
+    for (const auto& font : fonts) {
+        text += words.fontLookedIn;
+        text += font.places.back().filename().string() + " (" + font.reason + ")";
+        text += words.fontLookedInEnd;
+        list(font.places);
+    }
+    text += words.installAgain;
+    return text;
+}
+
+void MissingFiles::report(std::string_view languageCode) const {
+    if (!assetFolders.empty()) {
+        SdlLog::error("No assets folder; looked in " + joined(assetFolders));
+    }
+    for (const auto& font : fonts) {
+        SdlLog::error("No font " + font.places.back().filename().string() + " that opens (" +
+                      font.reason + "); looked in " + joined(font.places));
+    }
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, build_settings::APPLICATION_NAME,
+                                 message(languageCode).c_str(), nullptr) != 0) {
+        SdlLog::problem(std::string("The message box cannot be shown: ") + SDL_GetError());
+    }
+}
+
+}  // namespace platform::sdl
