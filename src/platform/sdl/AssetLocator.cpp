@@ -20,35 +20,53 @@ fs::path executableFolder() {
     }
     return folder;
 }
+
+// The source tree's assets serve the programs of the build tree (the game, tests, tools); an
+// installed game runs from its own tree alone, never from a developer's checkout.
+fs::path sourceAssetsFor(const fs::path& executableFolder) {
+    if (executableFolder.empty()) {
+        return VELLODRIM_ASSET_DIR;
+    }
+    std::error_code ec;
+    const auto inBuild = fs::weakly_canonical(executableFolder, ec)
+                             .lexically_relative(fs::weakly_canonical(VELLODRIM_BUILD_DIR, ec));
+    return !inBuild.empty() && *inBuild.begin() != ".." ? fs::path(VELLODRIM_ASSET_DIR)
+                                                        : fs::path();
+}
 }  // namespace
 
 fs::path AssetLocator::defaultRoot() {
-    return rootFor(executableFolder(), VELLODRIM_ASSET_DIR);
+    const auto folder = executableFolder();
+    return rootFor(folder, sourceAssetsFor(folder));
 }
 
 std::vector<fs::path> AssetLocator::searchFolders() {
-    return foldersFor(executableFolder(), VELLODRIM_ASSET_DIR);
+    const auto folder = executableFolder();
+    return foldersFor(folder, sourceAssetsFor(folder));
 }
 
 std::vector<fs::path> AssetLocator::foldersFor(const fs::path& executableFolder,
                                                const fs::path& fallback) {
-    if (executableFolder.empty()) {
-        return {fallback};
+    std::vector<fs::path> folders;
+    if (!executableFolder.empty()) {
+        folders = {(executableFolder / "assets").lexically_normal(),
+                   (executableFolder / VELLODRIM_INSTALLED_ASSETS_FROM_BIN).lexically_normal()};
     }
-    return {(executableFolder / "assets").lexically_normal(),
-            (executableFolder / VELLODRIM_INSTALLED_ASSETS_FROM_BIN).lexically_normal(), fallback};
+    if (!fallback.empty()) {
+        folders.push_back(fallback);
+    }
+    return folders;
 }
 
 fs::path AssetLocator::rootFor(const fs::path& executableFolder, const fs::path& fallback) {
-    auto folders = foldersFor(executableFolder, fallback);
-    folders.pop_back();  // the fallback is taken whether it is there or not
+    const auto folders = foldersFor(executableFolder, fallback);
     std::error_code ec;
     for (const fs::path& candidate : folders) {
         if (fs::is_directory(candidate, ec)) {
             return candidate;
         }
     }
-    return fallback;
+    return folders.empty() ? fs::path() : folders.back();
 }
 
 bool AssetLocator::isValidId(std::string_view id) {

@@ -17,18 +17,19 @@ class AssetLocator {
     explicit AssetLocator(std::filesystem::path root);
 
     // rootFor() the running executable's folder, falling back to the source tree's folder the
-    // build was made from.
+    // build was made from when the executable lies in the build tree (or SDL cannot say where
+    // it lies).
     static std::filesystem::path defaultRoot();
-    // The asset folder of an executable in `executableFolder`: the folder "assets" beside it,
-    // else share/vellodrim/assets of the tree it is installed in (../share/vellodrim/assets
-    // from bin/), else `fallback`.
+    // The folders defaultRoot() looks at, in order.
+    static std::vector<std::filesystem::path> searchFolders();
+    // The asset folder of an executable in `executableFolder`: the first of foldersFor() that is
+    // a folder, else the last of them (which is then missing).
     static std::filesystem::path rootFor(const std::filesystem::path& executableFolder,
                                          const std::filesystem::path& fallback);
-    // The folders rootFor() looks at, in order, `fallback` last.
+    // The folder "assets" beside the executable, share/vellodrim/assets of the tree it is
+    // installed in (../share/vellodrim/assets from bin/), then `fallback` unless it is empty.
     static std::vector<std::filesystem::path> foldersFor(
         const std::filesystem::path& executableFolder, const std::filesystem::path& fallback);
-    // The folders defaultRoot() looks at.
-    static std::vector<std::filesystem::path> searchFolders();
 
     const std::filesystem::path& root() const { return root_; }
 

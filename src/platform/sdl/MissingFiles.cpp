@@ -26,19 +26,19 @@ struct Words {
 
 constexpr Words ENGLISH{
     "",
-    " cannot start: some of its own files are missing.\n",
+    " cannot start: some of its own files are missing or damaged.\n",
     "\nIt looked for its pictures, sounds and texts in:\n",
     "\nIt cannot open its font ",
-    "; it looked for it in:\n",
+    ", looked for in this order:\n",
     "\nInstalling the game again should bring them back.",
 };
 
 constexpr Words RUSSIAN{
     "Игра ",
-    " не может запуститься: не хватает её файлов.\n",
+    " не может запуститься: её файлов не хватает или они повреждены.\n",
     "\nКартинки, звуки и тексты игра искала здесь:\n",
     "\nИгра не может открыть шрифт ",
-    "; она искала его здесь:\n",
+    "; она ищет его по порядку здесь:\n",
     "\nПереустановите игру, чтобы вернуть их.",
 };
 

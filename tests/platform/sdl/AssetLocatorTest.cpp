@@ -101,6 +101,21 @@ TEST(AssetLocator, AnExecutableFindsTheAssetsBesideItOrInTheTreeItIsInstalledIn)
     EXPECT_EQ(AssetLocator::rootFor("", "/source/assets"), "/source/assets");
 }
 
+// The source tree's assets back up the programs of the build tree only; an installed game looks
+// in its own tree alone, and with nothing there its asset folder is one that is missing.
+TEST(AssetLocator, OnlyAProgramOfTheBuildTreeFallsBackToTheSourceTree) {
+    const auto ours = AssetLocator::searchFolders();
+    ASSERT_EQ(ours.size(), 3u);
+    EXPECT_EQ(ours.back(), fs::path(VELLODRIM_ASSET_DIR));
+
+    AssetFolder tree;
+    fs::create_directories(tree.root() / "usr/bin");
+    const auto installed = AssetLocator::foldersFor(tree.root() / "usr/bin", "");
+    EXPECT_EQ(installed, (std::vector<fs::path>{tree.root() / "usr/bin/assets",
+                                                tree.root() / "usr/share/vellodrim/assets"}));
+    EXPECT_EQ(AssetLocator::rootFor(tree.root() / "usr/bin", ""), installed.back());
+}
+
 TEST(FontLibrary, EachFaceIsTakenFromTheFontsBesideTheAssetsWhenItIsThere) {
     const fs::path builtDisplay = VELLODRIM_FONT_DISPLAY;
     const fs::path builtText = VELLODRIM_FONT_TEXT;
