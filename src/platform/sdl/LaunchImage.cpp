@@ -24,7 +24,26 @@ SDL_Surface* rasterise(const ImageLibrary::Picture& pic, int width, int height) 
     SDL_RWclose(rw);
     return surface;
 }
+
+// The shipped raster when the picture is shown no larger than it.
+SDL_Surface* shippedRaster(ImageLibrary& images, double width, double height) {
+    const ImageLibrary::Picture* raster = images.picture(LAUNCH_RASTER_ID);
+    if (!raster || raster->svg || width > raster->natural.width + 0.5 ||
+        height > raster->natural.height + 0.5) {
+        return nullptr;
+    }
+    return rasterise(*raster, 0, 0);
+}
 }  // namespace
+
+SDL_Surface* rasteriseLaunchImage(ImageLibrary& images) {
+    const ImageLibrary::Picture* pic = images.picture(LAUNCH_IMAGE_ID);
+    if (!pic) {
+        return nullptr;
+    }
+    return rasterise(*pic, static_cast<int>(std::lround(pic->natural.width)),
+                     static_cast<int>(std::lround(pic->natural.height)));
+}
 
 bool drawLaunchImage(SDL_Renderer* renderer, ImageLibrary& images, const Letterbox& letterbox) {
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -40,13 +59,16 @@ bool drawLaunchImage(SDL_Renderer* renderer, ImageLibrary& images, const Letterb
     if (!(where.w >= 1) || !(where.h >= 1)) {
         return false;
     }
-    const double shrink = std::min(1.0, MAX_RASTER_SIDE / std::max(where.w, where.h));
-    const int width = std::max(1, static_cast<int>(std::lround(where.w * shrink)));
-    const int height = std::max(1, static_cast<int>(std::lround(where.h * shrink)));
-    SDL_Surface* surface = rasterise(*pic, width, height);
+    SDL_Surface* surface = shippedRaster(images, where.w, where.h);
     if (!surface) {
-        images.markDamaged(LAUNCH_IMAGE_ID);
-        return false;
+        const double shrink = std::min(1.0, MAX_RASTER_SIDE / std::max(where.w, where.h));
+        const int width = std::max(1, static_cast<int>(std::lround(where.w * shrink)));
+        const int height = std::max(1, static_cast<int>(std::lround(where.h * shrink)));
+        surface = rasterise(*pic, width, height);
+        if (!surface) {
+            images.markDamaged(LAUNCH_IMAGE_ID);
+            return false;
+        }
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);

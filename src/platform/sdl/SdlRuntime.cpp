@@ -17,6 +17,7 @@
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/LaunchImage.h"
 #include "platform/sdl/LoopClock.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SystemLanguage.h"
 #include "platform/ui/Stage.h"
 
@@ -40,31 +41,6 @@ double realNowMs() {
 bool envFlag(const char* name) {
     const char* v = std::getenv(name);
     return v && *v && std::strcmp(v, "0") != 0;
-}
-
-// Whether the renderer is OpenGL drawn by the processor (Mesa's llvmpipe on a machine without
-// a graphics card, a virtual or remote display). Filling the whole window through it costs
-// several times what SDL's own software renderer does, so the runtime takes that one instead.
-bool rasterisedInSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
-        std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) {
-        return false;
-    }
-    using GetString = const unsigned char* (*)(unsigned int);
-    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
-    if (!name) {
-        return false;
-    }
-    const std::string text(reinterpret_cast<const char*>(name));
-    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
-        if (text.find(software) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
 }
 
 [[noreturn]] void fail(const char* what) {
@@ -115,27 +91,15 @@ SdlRuntime::SdlRuntime(RuntimeOptions options)
     }
     SDL_SetWindowMinimumSize(window_, static_cast<int>(Letterbox::DESIGN_WIDTH / 4),
                              static_cast<int>(Letterbox::DESIGN_HEIGHT / 4));
-    Uint32 flags = options_.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    if (options_.vsync) {
-        flags |= SDL_RENDERER_PRESENTVSYNC;
-    }
-    renderer_ = SDL_CreateRenderer(window_, -1, flags);
-    // SDL_RENDER_DRIVER in the environment chooses for itself.
-    if (renderer_ && !options_.softwareRenderer && !std::getenv("SDL_RENDER_DRIVER") &&
-        rasterisedInSoftware(renderer_)) {
-        SDL_DestroyRenderer(renderer_);
-        renderer_ = nullptr;
-    }
-    if (!renderer_) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    renderer_ = RendererChoice::create(window_, options_.softwareRenderer, options_.vsync);
     if (!renderer_) {
         SDL_DestroyWindow(window_);
         SDL_Quit();
         fail("cannot create a renderer");
     }
     stageRenderer_ = std::make_unique<StageRenderer>(renderer_, images_, fonts_);
-    audio_ = std::make_unique<SdlAudio>(images_.assets());
+    // Opened after the first frame (run()), which it would otherwise hold back.
+    audio_ = std::make_unique<SdlAudio>(images_.assets(), false);
 
     // A post from a worker thread ends the loop's sleep.
     wakeEvent_ = SDL_RegisterEvents(1);
@@ -301,6 +265,8 @@ void SdlRuntime::run(ui::Stage& stage) {
                 std::_Exit(0);
             }
         }
+        // After the first turn, so that its frame is not held back (once; then nothing).
+        audio_->open();
     }
 }
 

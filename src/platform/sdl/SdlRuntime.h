@@ -34,9 +34,10 @@ struct RuntimeOptions {
 // exists its font and picture metrics are the toolkit's current ones and its queue is the way
 // back from worker threads.
 //
-// The renderer is the accelerated one, unless that is OpenGL drawn by the processor (llvmpipe
-// and the like, on a machine without a graphics card): SDL's software renderer, drawing into
-// the window's own pixels, costs a fraction of it there. SDL_RENDER_DRIVER overrides.
+// The renderer is the accelerated one, unless the display can only give OpenGL drawn by the
+// processor (llvmpipe and the like, on a machine without a graphics card): SDL's software
+// renderer, drawing into the window's own pixels, costs a fraction of it there, and the choice
+// is made without loading OpenGL (RendererChoice). SDL_RENDER_DRIVER overrides.
 //
 // The loop: wait for input or the game clock's next deadline (so an idle screen sleeps), hand
 // the input to the stage, run what worker threads posted, advance Scheduler::current() to the

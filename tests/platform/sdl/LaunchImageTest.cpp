@@ -1,10 +1,14 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "AssetFolder.h"
 #include "platform/sdl/HeadlessRenderer.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/LaunchImage.h"
 
 using platform::sdl::HeadlessRenderer;
@@ -97,4 +101,60 @@ TEST(LaunchImage, TheGamesOwnPictureFillsTheViewBetweenBlackBars) {
     EXPECT_GT(lit, samples * 9 / 10);
     EXPECT_TRUE(near(renderer.pixel(static_cast<int>(view.x) - 1, 400), BLACK));
     EXPECT_TRUE(near(renderer.pixel(static_cast<int>(view.x + view.w) + 1, 400), BLACK));
+}
+
+// The window shows the shipped raster where the view is no larger than it, and rasterises the
+// picture where it is larger.
+TEST(LaunchImage, AViewNoLargerThanTheShippedRasterShowsTheRaster) {
+    AssetFolder assets;
+    assets.writeSvg(std::string(platform::sdl::LAUNCH_IMAGE_ID) + ".svg", 480, 800, "#ff0000");
+    {
+        // A blue raster, unlike the red picture, to tell which one is shown.
+        AssetFolder blue;
+        blue.writeSvg(std::string(platform::sdl::LAUNCH_IMAGE_ID) + ".svg", 480, 800, "#0000ff");
+        platform::sdl::ImageLibrary images{platform::sdl::AssetLocator(blue.root())};
+        SDL_Surface* raster = platform::sdl::rasteriseLaunchImage(images);
+        ASSERT_TRUE(raster);
+        const auto file = assets.root() / (std::string(platform::sdl::LAUNCH_RASTER_ID) + ".png");
+        ASSERT_EQ(IMG_SavePNG(raster, file.string().c_str()), 0);
+        SDL_FreeSurface(raster);
+    }
+    const struct {
+        int width, height;
+        Color shown;
+    } windows[] = {{480, 800, BLUE}, {300, 500, BLUE}, {960, 1600, RED}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(std::to_string(w.width) + " x " + std::to_string(w.height));
+        HeadlessRenderer renderer(w.width, w.height, assets.root());
+        ASSERT_TRUE(renderer.renderLaunchImage());
+        EXPECT_TRUE(near(renderer.pixel(w.width / 2, w.height / 2), w.shown));
+    }
+}
+
+// The raster the game ships is the launch picture as it stands (tools/launch_raster).
+TEST(LaunchImage, TheShippedRasterIsTheLaunchPictureAsItStands) {
+    platform::sdl::ImageLibrary images{
+        platform::sdl::AssetLocator(platform::sdl::AssetLocator::defaultRoot())};
+    SDL_Surface* expected = platform::sdl::rasteriseLaunchImage(images);
+    ASSERT_TRUE(expected);
+    const auto file =
+        images.assets().root() / (std::string(platform::sdl::LAUNCH_RASTER_ID) + ".png");
+    SDL_Surface* shipped = IMG_Load(file.string().c_str());
+    ASSERT_TRUE(shipped) << file << " is missing: run launch_raster";
+    SDL_Surface* a = SDL_ConvertSurfaceFormat(expected, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* b = SDL_ConvertSurfaceFormat(shipped, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_EQ(a->w, b->w);
+    ASSERT_EQ(a->h, b->h);
+    long differing = 0;
+    for (int y = 0; y < a->h; ++y) {
+        const auto* ra = static_cast<const Uint32*>(a->pixels) + y * a->pitch / 4;
+        const auto* rb = static_cast<const Uint32*>(b->pixels) + y * b->pitch / 4;
+        for (int x = 0; x < a->w; ++x) {
+            differing += ra[x] != rb[x] ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "the launch picture changed: run launch_raster";
+    for (SDL_Surface* s : {expected, shipped, a, b}) {
+        SDL_FreeSurface(s);
+    }
 }

@@ -72,7 +72,10 @@ TEST_F(SdlAudioTest, PlaysAssetsOnChannelsThatSpeakOnlyForTheirOwnSound) {
             EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME) << "channel " << ch;
         }
     }
-    EXPECT_EQ(Mix_Playing(-1), 2);  // the music and the next sound play on
+    // The music (streamed, not on a channel) and the next sound play on.
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
     next->stop();
 
     EXPECT_FALSE(audio.play("sounds/none", 1));
@@ -99,4 +102,55 @@ TEST_F(SdlAudioTest, AChannelHandleOutlivingTheAudioServiceDoesNothing) {
     }
     channel->setVolume(0);
     channel->stop();
+}
+
+// Tracks stream through the mixer's one music stream: a new track ends the one before, whose
+// handle then does nothing.
+TEST_F(SdlAudioTest, ANewTrackEndsThePreviousOneWhoseHandleNoLongerSpeaks) {
+    AudioDriver driver("dummy");
+    assets.writeWav("music/battle.wav", 5000);
+    SdlAudio audio{AssetLocator(assets.root())};
+    ASSERT_TRUE(audio.hasDevice());
+    auto menu = audio.play("music/menu", IAudio::LOOP_FOREVER);
+    auto battle = audio.play("music/battle", IAudio::LOOP_FOREVER);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(battle);
+    battle->setVolume(0);
+    menu->setVolume(1);
+    menu->stop();
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    battle->stop();
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_FALSE(audio.play("music/none", IAudio::LOOP_FOREVER));
+}
+
+// The runtime opens the device after the window's first frame: a track asked for before
+// starts then, with the volume its handle was given meanwhile (a switched-off track plays on
+// silent); a sound effect before then is not heard.
+TEST_F(SdlAudioTest, ATrackAskedForBeforeTheDeviceOpensStartsWhenItOpens) {
+    AudioDriver driver("dummy");
+    {
+        SdlAudio audio(AssetLocator(assets.root()), false);
+        EXPECT_FALSE(audio.hasDevice());
+        auto music = audio.play("music/menu", IAudio::LOOP_FOREVER);
+        ASSERT_TRUE(music);
+        music->setVolume(0);
+        EXPECT_FALSE(audio.play("sounds/pop", 1));
+        EXPECT_FALSE(audio.play("music/none", IAudio::LOOP_FOREVER));
+
+        audio.open();
+        ASSERT_TRUE(audio.hasDevice());
+        EXPECT_TRUE(Mix_PlayingMusic());
+        EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+        music->setVolume(1);
+        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+        EXPECT_TRUE(audio.play("sounds/pop", 1));
+    }
+    // A track stopped before the device opens never starts.
+    SdlAudio audio(AssetLocator(assets.root()), false);
+    audio.play("music/menu", IAudio::LOOP_FOREVER)->stop();
+    audio.open();
+    ASSERT_TRUE(audio.hasDevice());
+    EXPECT_FALSE(Mix_PlayingMusic());
 }
