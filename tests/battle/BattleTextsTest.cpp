@@ -20,6 +20,7 @@
 #include "view/BattleRowItemRenderer.h"
 #include "view/GameArea.h"
 #include "view/control/StatPoinControl.h"
+#include "view/game/UnitInformation.h"
 
 using namespace vellodrim;
 using testsupport::GameFlows;
@@ -93,6 +94,56 @@ TEST(BattleTexts, EveryTextKeepsToItsPlaceInEachLanguage) {
         chooseLanguage(h, 0);
         h.pressBack();
         ASSERT_EQ(h.state(), MobileGame::STATE_LEVEL_MAP);
+    }
+}
+
+// The bonus armour shares its line with the armour: however long either figure grows, on either
+// side and in either language, the icon and the bonus keep clear of the armour text and inside
+// the panel, and the bonus keeps to its box.
+TEST(BattleTexts, TheBonusArmourKeepsClearOfTheArmourText) {
+    GameHarness h;
+    GameFlows::newGame(h);
+    GameFlows::post(MainManagerEvent::GO_TO_PLAY_LEVEL, 1);
+    ASSERT_EQ(h.state(), MobileGame::STATE_LEVEL_PLAY);
+    auto& area = *h.view().gameArea;
+    struct Side {
+        UnitInformation& panel;
+        Unit& unit;
+    };
+    const Side sides[] = {{area.personageUnitInformation(), *area.battle().personage()},
+                          {area.monsterUnitInformation(), *area.battle().monster()}};
+    for (const int flag : {0, 1}) {
+        chooseLanguage(h, flag);
+        for (const auto& side : sides) {
+            for (const int armor : {0, 17, 999}) {
+                for (const int bonus : {0, 24, 999, 9999}) {
+                    side.unit.armor = armor;
+                    side.unit.addArmorValue = bonus;
+                    h.stage().validate();
+                    const auto& text = side.panel.label(3);
+                    const auto& bonusText = side.panel.label(4);
+                    const auto& icon = side.panel.armorIcon();
+                    const bool left = side.panel.isLeftSide();
+                    const float textStart =
+                        left ? text.x() : text.x() + text.width() - text.textWidth();
+                    const float textEnd =
+                        left ? text.x() + text.textWidth() : text.x() + text.width();
+                    const std::string where = std::string(flag == 0 ? "English" : "Russian") +
+                                              (left ? ", hero" : ", monster") + ": \"" +
+                                              text.text() + "\" with \"" + bonusText.text() + "\"";
+                    EXPECT_LE(bonusText.textWidth(), bonusText.width() + 0.5f) << where;
+                    EXPECT_GE(icon.x(), 0) << where;
+                    EXPECT_LE(bonusText.x() + bonusText.width(), side.panel.width()) << where;
+                    if (left) {
+                        EXPECT_GE(icon.x(), textEnd) << where;
+                    } else {
+                        EXPECT_LE(bonusText.x() + bonusText.textWidth(), textStart) << where;
+                    }
+                }
+            }
+        }
+        // The longest figures of the table, left on both panels.
+        h.renderPng(std::string("battle_bonus_armour_") + (flag == 0 ? "en" : "ru"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "view/game/UnitInformation.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/entity/rpg/Personage.h"
@@ -14,6 +15,16 @@ namespace {
 
 constexpr float PORTRAIT = 96;
 constexpr float PAD = 10;
+constexpr float TEXT_X = PAD + PORTRAIT + 8;
+constexpr float TEXT_WIDTH = UnitInformation::WIDTH - PORTRAIT - 2 * PAD - 8;
+// From one stat's line to the next.
+constexpr float LINE_STEP = 21;
+// The armour line's inner side: the icon, then the bonus in a box that widens for a long figure.
+constexpr float ICON_STEP = 20;
+constexpr float BONUS_WIDTH = 22;
+constexpr float BONUS_FONT_SIZE = 13;
+// Kept free between the armour text and the icon.
+constexpr float BONUS_GAP = 6;
 
 }  // namespace
 
@@ -41,7 +52,7 @@ UnitInformation::UnitInformation() {
     addChild(armorIcon_);
     for (int i = 0; i < 6; ++i) {
         auto label = std::make_shared<platform::ui::Label>();
-        label->setFontSize(i == 0 ? 15 : 13);
+        label->setFontSize(i == 0 ? 15 : BONUS_FONT_SIZE);
         label->setFontFace(i == 0 ? platform::ui::FontFace::Display : platform::ui::FontFace::Text);
         label->setBold(i == 0);
         label->setColor(Color::rgb(i == 0 ? 0xffe7a8 : (i == 4 ? 0x7fd4ff : 0xf0ead8)));
@@ -71,6 +82,11 @@ UnitInformation::UnitInformation() {
     // A long battle type's name keeps beside the portrait.
     menuText::fitTogether({labels_[0].get()}, 15, connections_);
     connections_ += enabledIcon.bind([this](const bool& on) { armorIcon_->setVisible(on); });
+    // A longer armour text (another language, a higher figure) or bonus moves the bonus again.
+    for (const std::size_t line : {3, 4}) {
+        connections_ += labels_[line]->text.onChange(
+            [this](const std::string&, const std::string&) { placeBonus(); });
+    }
 
     fadeUp_.alphaFrom = 0;
     fadeUp_.alphaTo = 1;
@@ -83,27 +99,49 @@ void UnitInformation::arrange() {
     const bool left = isLeftSide();
     const float pictureX = left ? PAD : WIDTH - PAD - PORTRAIT;
     picture_->move(pictureX, (HEIGHT - PORTRAIT) / 2);
-    const float textX = left ? PAD + PORTRAIT + 8 : PAD;
-    const float textW = WIDTH - PORTRAIT - 2 * PAD - 8;
     float y = 6;
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         auto& label = *labels_[i];
-        label.setWidth(textW);
+        label.setWidth(TEXT_WIDTH);
         label.setTextAlign(left ? platform::ui::TextAlign::Left : platform::ui::TextAlign::Right);
         if (i == 4) {
             continue;
         }
-        label.move(textX, y);
-        y += i == 0 ? 24 : 21;
+        label.move(textX(), y);
+        y += i == 0 ? 24 : LINE_STEP;
     }
-    // Bonus armour on the armour line's inner side, after the icon.
+    labels_[4]->setTextAlign(platform::ui::TextAlign::Left);
+    placeBonus();
+}
+
+float UnitInformation::textX() const {
+    return isLeftSide() ? TEXT_X : PAD;
+}
+
+// Bonus armour on the armour line's inner side, after the icon. When the two figures together
+// are too long for the line, both texts get smaller letters rather than run into each other.
+void UnitInformation::placeBonus() {
     auto& armor = *labels_[3];
     auto& bonus = *labels_[4];
-    bonus.setWidth(22);
-    bonus.setTextAlign(platform::ui::TextAlign::Left);
-    const float iconX = left ? textX + textW - 42 : textX;
-    armorIcon_->move(iconX, armor.y());
-    bonus.move(iconX + 20, armor.y());
+    float size = BONUS_FONT_SIZE;
+    while (size > menuText::MINIMUM_FIT_SIZE && menuText::naturalWidth(armor, size) + BONUS_GAP +
+                                                        ICON_STEP +
+                                                        menuText::naturalWidth(bonus, size) >
+                                                    TEXT_WIDTH) {
+        size -= 1;
+    }
+    armor.setFontSize(size);
+    bonus.setFontSize(size);
+    const float room = TEXT_WIDTH - menuText::naturalWidth(armor, size) - BONUS_GAP - ICON_STEP;
+    const float width = std::max(std::min(BONUS_WIDTH, room), menuText::naturalWidth(bonus, size));
+    bonus.setWidth(width);
+    // Smaller letters stay in the middle of the line, beside the icon.
+    const float lineY = labels_[2]->y() + LINE_STEP;
+    const float textY = lineY + (BONUS_FONT_SIZE - size) / 2;
+    const float iconX = isLeftSide() ? textX() + TEXT_WIDTH - ICON_STEP - width : textX();
+    armor.move(armor.x(), textY);
+    armorIcon_->move(iconX, lineY);
+    bonus.move(iconX + ICON_STEP, textY);
 }
 
 void UnitInformation::follow(const std::shared_ptr<Unit>& u) {

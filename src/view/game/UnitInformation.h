@@ -36,6 +36,7 @@ class UnitInformation : public platform::ui::Group {
     platform::ui::Label& nameLabel() { return *labels_[0]; }
     platform::ui::Label& label(std::size_t index) { return *labels_.at(index); }
     platform::ui::BitmapImage& picture() { return *picture_; }
+    platform::ui::BitmapImage& armorIcon() { return *armorIcon_; }
     platform::ui::FilledRect& rectSelect() { return *rectSelect_; }
     platform::ui::Fade& fadeUp() { return fadeUp_; }
     int fadeUpPlays() const { return fadeUpPlays_; }
@@ -44,6 +45,8 @@ class UnitInformation : public platform::ui::Group {
     void follow(const std::shared_ptr<Unit>& unit);
     void refresh();
     void arrange();
+    void placeBonus();
+    float textX() const;
 
     platform::Property<bool> select_{this, "select", false};
     std::shared_ptr<platform::ui::FilledRect> box_;
