@@ -20,10 +20,10 @@ class RendererChoice {
   public:
     // What the choice is made from.
     struct Facts {
-        std::string videoDriver;  // SDL_GetCurrentVideoDriver(): "x11", "wayland", "dummy"...
-        bool renderDriverSet = false;                 // SDL_RENDER_DRIVER chooses for itself
-        std::vector<std::string> displayExtensions;   // the X server's, on X11
-        bool renderNodes = false;                     // /dev/dri/renderD* exists
+        std::string videoDriver;       // SDL_GetCurrentVideoDriver(): "x11", "wayland", "dummy"...
+        bool renderDriverSet = false;  // SDL_RENDER_DRIVER chooses for itself
+        std::vector<std::string> displayExtensions;  // the X server's, on X11
+        bool renderNodes = false;                    // /dev/dri/renderD* exists
     };
 
     // Whether the accelerated renderer is worth trying.
