@@ -56,6 +56,9 @@ MobileGame::MobileGame(platform::ui::Stage& stage, ApplicationEnvironment enviro
         shareCardView_ = std::make_shared<ShareCardView>(environment_.shareCard, popUps_);
     }
 
+    // Made before the start-up, which may already have something to tell about the save.
+    saveNotice_ = std::make_shared<SaveNotice>(mainModel, popUps_);
+
     platform::Event start(MainEventMap::APPLICATION_START);
     dispatchEvent(start);
 }
@@ -73,6 +76,8 @@ MobileGame::~MobileGame() {
         shareCardView_->close();
         shareCardView_.reset();
     }
+    saveNotice_->close();
+    saveNotice_.reset();
 }
 
 void MobileGame::loadTexts() {

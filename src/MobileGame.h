@@ -21,6 +21,7 @@
 #include "view/AdvertisingContainer.h"
 #include "view/ApplicationView.h"
 #include "view/popup/LeaderboardList.h"
+#include "view/popup/SaveNotice.h"
 #include "view/popup/ShareCardView.h"
 
 namespace vellodrim {
@@ -29,7 +30,8 @@ namespace vellodrim {
 // the services only the platform can give.
 struct ApplicationEnvironment {
     std::filesystem::path assetFolder;
-    // The user's data folder: the save and the settings file live here.
+    // The user's data folder: the save and the settings file live here. Empty when the system
+    // gives none: the game then plays without saving and tells the player so.
     std::filesystem::path dataFolder;
     // The display's dots per inch.
     double screenDpi = ApplicationView::REFERENCE_DPI;
@@ -80,6 +82,7 @@ class MobileGame : public platform::ui::Group {
     AdvertisingContainer* advertisingContainer() const { return advertising_.get(); }
     LeaderboardList* leaderboardList() const { return leaderboardList_.get(); }
     ShareCardView* shareCardView() const { return shareCardView_.get(); }
+    SaveNotice& saveNotice() { return *saveNotice_; }
     platform::ui::PopUpManager& popUps() { return popUps_; }
     platform::ui::Stage& stage() { return stage_; }
     bool complete() const { return complete_; }
@@ -101,6 +104,7 @@ class MobileGame : public platform::ui::Group {
     std::shared_ptr<AdvertisingContainer> advertising_;
     std::shared_ptr<LeaderboardList> leaderboardList_;
     std::shared_ptr<ShareCardView> shareCardView_;
+    std::shared_ptr<SaveNotice> saveNotice_;
     platform::ConnectionSet gameInjection_;
     platform::ConnectionSet viewInjection_;
     platform::ConnectionSet connections_;

@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/SdlUrlOpener.h"
 #include "platform/services/DesktopServices.h"
+#include "platform/services/LocalStore.h"
 #include "platform/ui/Stage.h"
 
 int main() {
@@ -48,8 +49,9 @@ int main() {
         environment.gatewayServices = [&services] {
             return vellodrim::GatewayServices::desktop(services);
         };
-        environment.userSettings =
-            platform::UserSettings::load(dataFolder / platform::UserSettings::FILE_NAME);
+        const platform::services::LocalStore settingsFile(dataFolder,
+                                                          platform::UserSettings::STORE_NAME);
+        environment.userSettings = platform::UserSettings(settingsFile.data());
         environment.exit = [&runtime] { runtime.quit(); };
         environment.log = [](const std::string& line) { platform::sdl::SdlLog::problem(line); };
         environment.houseAds = services.advertising;

@@ -1,5 +1,7 @@
 #include "business/MainManager.h"
 
+#include <cstdint>
+
 #include "events/SoundEvent.h"
 #include "gateway/ANEGatewayClass.h"
 #include "model/ScreenState.h"
@@ -10,6 +12,7 @@
 #include "model/entity/SaveSharedData.h"
 #include "model/entity/rpg/Personage.h"
 #include "platform/core/EventBus.h"
+#include "platform/core/SaturatingInt.h"
 
 namespace vellodrim {
 
@@ -61,6 +64,9 @@ void MainManager::saveGame() {
     store.setSaveObject(save);
     store.saveSaveObject();
     mainModel->haveSave = store.haveSave();
+    if (store.lastSaveFailed()) {
+        mainModel->saveNotice = SaveSharedData::NOTICE_SAVE_FAILED;
+    }
 }
 
 void MainManager::loadGame() {
@@ -173,7 +179,7 @@ void MainManager::goToFinishLevel() {
                 game->currentOpenLevel = last;
             }
         }
-        int total = 0;
+        std::int64_t total = 0;
         for (const auto& entry : entries) {
             if (entry->levelId() == game->currentLevel()) {
                 entry->wasPlayed = true;
@@ -186,13 +192,14 @@ void MainManager::goToFinishLevel() {
             }
             total += entry->score();
         }
-        game->setScore(total);
+        game->setScore(platform::SaturatingInt::fromWide(total));
     }
     // A battle without experience cannot have raised a level, so the level-finish panel must
     // not announce the level-up of an earlier battle.
     auto personage = game->personage();
     if (game->playerExperience() != 0 && personage) {
-        personage->experience = personage->experience() + game->playerExperience();
+        personage->experience =
+            platform::SaturatingInt::add(personage->experience(), game->playerExperience());
         const auto gained = mainModel->experienceTable()->checkLevelUp(*personage);
         for (const int level : gained) {
             ANEGatewayClass::gatewayClass().track(level, "LevelUp", "LevelUp");
@@ -222,7 +229,13 @@ void MainManager::navigatorStateSaving() {
 void MainManager::navigatorStateLoading() {}
 
 void MainManager::findSaveGame() {
-    mainModel->haveSave = mainModel->saveSharedData()->haveSave();
+    auto& store = *mainModel->saveSharedData();
+    mainModel->haveSave = store.haveSave();
+    if (!store.canKeepProgress()) {
+        mainModel->saveNotice = SaveSharedData::NOTICE_NO_DATA_FOLDER;
+    } else if (store.restoredFromBackup()) {
+        mainModel->saveNotice = SaveSharedData::NOTICE_BACKUP_RESTORED;
+    }
 }
 
 void MainManager::openCreatePersonageView() {

@@ -9,6 +9,7 @@
 
 #include "BuildSettings.h"
 #include "model/ADConst.h"
+#include "platform/core/BoundedJson.h"
 
 namespace vellodrim {
 
@@ -228,8 +229,9 @@ void BaseGateway::loadRemoteAdData() {
 
 void BaseGateway::remoteAdData_resultHandler(const std::string& body) {
     remoteAdDataRequest_.stopListening();
-    const auto reply = nlohmann::json::parse(body, nullptr, false);
-    if (reply.is_discarded()) {
+    const auto parsed = platform::BoundedJson::parse(body);
+    const auto& reply = parsed.value;
+    if (!parsed.ok()) {
         planNextLoad();
         return;
     }

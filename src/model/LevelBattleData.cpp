@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "events/SoundEvent.h"
@@ -13,6 +14,7 @@
 #include "model/IMainContainer.h"
 #include "model/LevelPlayingData.h"
 #include "model/vo/BurnLineProcessData.h"
+#include "platform/core/SaturatingInt.h"
 
 namespace vellodrim {
 
@@ -120,7 +122,8 @@ void LevelBattleData::actionPlayProcess(const BurnLineProcessData& record) {
     switch (action.actionType()) {
         case Action::ACTION_ATTACK_DAMAGE:
         case Action::ACTION_ATTACK_ARCHER:
-            d = std::max(1, attacker.damage() + amount - defender.armor());
+            d = std::max(1, platform::SaturatingInt::fromWide(std::int64_t{attacker.damage()} +
+                                                              amount - defender.armor()));
             defenderHadBonusArmor = defender.addArmorValue() != 0;
             if (defenderHadBonusArmor) {
                 const int absorbed = std::min(d, defender.addArmorValue());
@@ -129,7 +132,7 @@ void LevelBattleData::actionPlayProcess(const BurnLineProcessData& record) {
             }
             break;
         case Action::ACTION_ATTACK_MAGIC:
-            d = std::max(1, attacker.intelligence() + amount);
+            d = std::max(1, platform::SaturatingInt::add(attacker.intelligence(), amount));
             break;
         case Action::ACTION_UP_HEALTH:
             h = amount;
@@ -145,8 +148,8 @@ void LevelBattleData::actionPlayProcess(const BurnLineProcessData& record) {
             return;
     }
     defender.setHealth(defender.health() - d);
-    attacker.setHealth(attacker.health() + h);
-    attacker.addArmorValue = attacker.addArmorValue() + b;
+    attacker.setHealth(platform::SaturatingInt::add(attacker.health(), h));
+    attacker.addArmorValue = platform::SaturatingInt::add(attacker.addArmorValue(), b);
 
     const std::string clip = action.effect(defenderHadBonusArmor);
     switch (action.actionType()) {

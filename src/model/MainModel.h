@@ -35,6 +35,9 @@ class MainModel : public platform::Observable {
     platform::Property<std::shared_ptr<GameSound>> gameSound{this, "gameSound"};
     platform::Property<std::shared_ptr<SaveSharedData>> saveSharedData{this, "saveSharedData"};
     platform::Property<std::shared_ptr<ExperienceTable>> experienceTable{this, "experienceTable"};
+    // What the player must be told about the saved game (one of SaveSharedData's NOTICE_*), or
+    // empty; the notice on screen empties it when the player has read it.
+    platform::Property<std::string> saveNotice{this, "saveNotice"};
 
     // The library level whose id is the current game's currentLevel; none without a game, a
     // library or such a level.

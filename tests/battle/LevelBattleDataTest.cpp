@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "model/LevelBattleData.h"
@@ -429,6 +430,49 @@ TEST_F(BattleTest, ActionArithmetic) {
         EXPECT_EQ(defender.addArmorValue(), c.expectDefenderBonus) << c.name;
         EXPECT_EQ(attacker.addArmorValue(), c.expectAttackerBonus) << c.name;
         EXPECT_EQ(completed_.size(), 1u) << c.name;
+    }
+}
+
+// A hero whose stats lie at the edge of what a save may hold: the sums saturate instead of
+// wrapping (a heal at full health used to kill the hero with the largest health).
+TEST_F(BattleTest, StatsAtTheEdgeOfTheIntRangeNeverWrap) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        bool personageTurn;
+        int type;
+        int heroStat;  // the stat the action uses: health, intelligence, damage, armour
+        int expectHeroHealth, expectMonsterHealth;
+    };
+    const Case cases[] = {
+        {"a heal at the largest health", true, Action::ACTION_UP_HEALTH, MAX, MAX, 150},
+        {"magic from the largest intelligence", true, Action::ACTION_ATTACK_MAGIC, MAX, MAX, 0},
+        {"a blow from the largest damage", true, Action::ACTION_ATTACK_DAMAGE, MAX, MAX, 0},
+        {"a blow on the largest armour", false, Action::ACTION_ATTACK_DAMAGE, MAX, MAX - 1, 150},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle_.createNewBattle();
+        battle_.currentTurn = c.personageTurn ? LevelBattleData::CURRENT_TURN_PERSONAGE
+                                              : LevelBattleData::CURRENT_TURN_MONSTER;
+        hero().maxHealth = MAX;
+        hero().setHealth(MAX);
+        hero().addArmorValue = 0;
+        monster().maxHealth = 200;
+        monster().setHealth(150);
+        monster().addArmorValue = 0;
+        monster().armor = 0;
+        switch (c.type) {
+            case Action::ACTION_ATTACK_MAGIC:
+                hero().intelligence = c.heroStat;
+                break;
+            case Action::ACTION_ATTACK_DAMAGE:
+                (c.personageTurn ? hero().damage : hero().armor) = c.heroStat;
+                break;
+        }
+        burn(run(c.type, 3, 5));
+        EXPECT_EQ(hero().health(), c.expectHeroHealth);
+        EXPECT_EQ(monster().health(), c.expectMonsterHealth);
     }
 }
 

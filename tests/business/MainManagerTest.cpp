@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -10,14 +14,17 @@
 #include "events/MainManagerEvent.h"
 #include "events/PauseEvent.h"
 #include "events/SoundEvent.h"
+#include "model/ADConst.h"
 #include "model/entity/MainLibrary.h"
 #include "model/entity/SaveSharedData.h"
+#include "support/Files.h"
 #include "support/ShellFixture.h"
 
 namespace {
 
 using vellodrim::MainManagerEvent;
 using vellodrim::PauseEvent;
+using vellodrim::SaveSharedData;
 using vellodrim::SoundEvent;
 using Track = vellodrim::testsupport::RecordingGateway::Track;
 
@@ -366,6 +373,135 @@ TEST_F(MainManagerTest, ANewGameOverASaveTakesNothingFromIt) {
     continueGame();
     EXPECT_EQ(game().currentOpenLevel(), 1);
     EXPECT_EQ(entry(2)->score(), 0);
+}
+
+// A folder where the store's temporary file goes stops every write, even root's.
+class BlockedWrites {
+  public:
+    explicit BlockedWrites(const std::filesystem::path& dataFolder)
+        : blocker_(dataFolder / (vellodrim::ADConst::UNIQUE_ID + ".json.tmp")) {
+        std::filesystem::create_directories(blocker_ / "x");
+    }
+    ~BlockedWrites() { lift(); }
+    void lift() { std::filesystem::remove_all(blocker_); }
+
+  private:
+    std::filesystem::path blocker_;
+};
+
+TEST_F(MainManagerTest, AFailedSaveIsToldHaveSaveTellsTheTruthAndTheNextSaveTriesAgain) {
+    {
+        // The first save of a first game fails: there is no save to continue.
+        BlockedWrites blocked(dataFolder);
+        newGame();
+        EXPECT_FALSE(model().haveSave());
+        EXPECT_EQ(model().saveNotice(), SaveSharedData::NOTICE_SAVE_FAILED);
+        model().saveNotice = "";  // the player has read it
+        blocked.lift();
+        winOpenLevels(1);
+        EXPECT_TRUE(model().haveSave());
+        EXPECT_EQ(model().saveNotice(), "");
+    }
+    {
+        BlockedWrites blocked(dataFolder);
+        winOpenLevels(1);
+        EXPECT_EQ(model().saveNotice(), SaveSharedData::NOTICE_SAVE_FAILED);
+        EXPECT_TRUE(model().haveSave()) << "the save before is still there";
+        model().saveNotice = "";
+        post(MainManagerEvent::SAVE_PROGRESS);
+        EXPECT_EQ(model().saveNotice(), SaveSharedData::NOTICE_SAVE_FAILED)
+            << "every failed save is told";
+        restartApplication();
+        continueGame();
+        EXPECT_EQ(game().currentOpenLevel(), 2) << "the last save that was written";
+    }
+    winOpenLevels(1);
+    EXPECT_EQ(model().saveNotice(), "");
+    restartApplication();
+    continueGame();
+    EXPECT_EQ(game().currentOpenLevel(), 3);
+}
+
+TEST_F(MainManagerTest, AnUnusableSaveGivesBackTheOneBeforeItAndSaysSoOnce) {
+    newGame();
+    winOpenLevels(2);  // the save after the first win is now the backup
+    const auto saveFile = dataFolder / (vellodrim::ADConst::UNIQUE_ID + ".json");
+    std::ofstream(saveFile, std::ios::trunc) << R"({"saveObjecu": {}})";
+
+    restartApplication();
+    EXPECT_TRUE(model().haveSave());
+    EXPECT_EQ(model().saveNotice(), SaveSharedData::NOTICE_BACKUP_RESTORED);
+    model().saveNotice = "";
+    continueGame();
+    EXPECT_EQ(game().currentOpenLevel(), 2);
+    winOpenLevels(1);
+    EXPECT_EQ(model().saveNotice(), "");
+    restartApplication();
+    EXPECT_EQ(model().saveNotice(), "") << "the restored game was saved on";
+    continueGame();
+    EXPECT_EQ(game().currentOpenLevel(), 3);
+}
+
+// A new game chosen over a save never makes the old game's record its backup, and never
+// destroys it: the old game's last record is kept aside.
+TEST_F(MainManagerTest, ANewGameOverASaveKeepsTheOldGameAside) {
+    newGame(0);
+    winOpenLevels(4);
+    const auto saveFile = dataFolder / (vellodrim::ADConst::UNIQUE_ID + ".json");
+    const std::string oldGame = fakes::readFile(saveFile);
+    restartApplication();
+    newGame(3);
+    winOpenLevels(2);
+
+    std::vector<std::string> kept;
+    for (const auto& name : fakes::fileNames(dataFolder)) {
+        if (name.find(".replaced-") != std::string::npos) {
+            kept.push_back(fakes::readFile(dataFolder / name));
+        }
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{oldGame});
+    const auto previous = nlohmann::json::parse(
+        fakes::readFile(dataFolder / (vellodrim::ADConst::UNIQUE_ID + ".previous.json")));
+    EXPECT_EQ(previous["saveObject"]["gameSharedObject"]["currentOpenLevel"], 2)
+        << "the backup is the new game's save before the last";
+}
+
+TEST_F(MainManagerTest, WithoutADataFolderTheGameIsPlayedAndNothingIsWrittenAnywhere) {
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dataFolder);
+    prepareApplication();
+    model().saveSharedData()->setDataFolder({});
+    post(platform::Event(vellodrim::MainEventMap::APPLICATION_START));
+    EXPECT_EQ(model().saveNotice(), SaveSharedData::NOTICE_NO_DATA_FOLDER);
+    model().saveNotice = "";
+    newGame();
+    winOpenLevels(2);
+    EXPECT_EQ(state(), "finishLevel");
+    EXPECT_EQ(game().currentOpenLevel(), 3);
+    EXPECT_FALSE(model().haveSave());
+    EXPECT_EQ(model().saveNotice(), "") << "told once at the start, not at every save";
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_empty(dataFolder));
+}
+
+// Values a save may hold at the edge of the int range: the battle's experience and the sum of
+// the best scores saturate, and the record written then still loads.
+TEST_F(MainManagerTest, SumsAtTheEdgeOfTheIntRangeSaturateAndTheSaveStillLoads) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    newGame();
+    hero().experience = MAX - 10;
+    for (int id = 2; id <= 120; ++id) {
+        entry(id)->score = MAX / 4;
+    }
+    playAndFinish(0, true, 3, 500, 30);
+    EXPECT_EQ(hero().experience(), MAX);
+    EXPECT_EQ(hero().level(), 120);
+    EXPECT_EQ(game().score(), MAX);
+    restartApplication();
+    ASSERT_TRUE(model().haveSave()) << "a saturated record is still a valid one";
+    continueGame();
+    EXPECT_EQ(hero().experience(), MAX);
+    EXPECT_EQ(game().score(), MAX);
 }
 
 TEST_F(MainManagerTest, ContinuingInARunThatBuiltTheMapKeepsItsEntries) {

@@ -71,12 +71,16 @@ TEST_F(RemoteAdDataTest, UsableRepliesTakeTheIdsGivenAndAreNotAskedAgain) {
 }
 
 TEST_F(RemoteAdDataTest, FaultsAndUnusableRepliesAreAskedAgainAfterAMinuteWithoutLimit) {
+    // A reply nested as deep as the reply cap allows: writing its id out as text used to
+    // overflow the stack of the sanitizer build.
+    const std::string deep =
+        R"({"AdMobNetworkId": )" + std::string(32000, '[') + std::string(32000, ']') + "}";
     const std::vector<std::pair<const char*, bool>> cases = {
-        {"not json", true}, {R"("configured")", true},       {"5", true},      {"0.5", true},
-        {"true", true},     {"{\"AdMobNetworkId\": ", true}, {nullptr, false},
+        {"not json", true}, {R"("configured")", true},       {"5", true},          {"0.5", true},
+        {"true", true},     {"{\"AdMobNetworkId\": ", true}, {deep.c_str(), true}, {nullptr, false},
     };
     for (const auto& [reply, isReply] : cases) {
-        SCOPED_TRACE(reply ? reply : "fault");
+        SCOPED_TRACE(reply ? std::string(reply).substr(0, 40) : "fault");
         AdMobNetwork::resetSharedInstance();
         http->sent.clear();
         make();

@@ -294,14 +294,15 @@ TEST_F(SaveSharedDataTest, AnUnusableRecordIsKeptAsideAndTheGameStartsClean) {
         store.setDataFolder(data.path());
         EXPECT_FALSE(store.haveSave()) << path << " = " << value.dump();
         EXPECT_EQ(store.saveObject(), nullptr);
-        ASSERT_TRUE(store.store()->setAsideFile()) << path;
-        EXPECT_EQ(readFile(*store.store()->setAsideFile()), document) << path;
+        ASSERT_EQ(store.store()->setAside().size(), 1u) << path;
+        const auto aside = store.store()->setAside()[0].to;
+        EXPECT_EQ(readFile(aside), document) << path;
 
         // A new game saves normally and the rejected file stays as it was.
         store.setSaveObject(std::make_shared<SaveObject>(sampleGame()));
         store.saveSaveObject();
         EXPECT_TRUE(store.haveSave());
-        EXPECT_EQ(readFile(*store.store()->setAsideFile()), document) << path;
+        EXPECT_EQ(readFile(aside), document) << path;
     }
 }
 

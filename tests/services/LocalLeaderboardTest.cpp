@@ -68,6 +68,10 @@ TEST(LocalLeaderboard, ADamagedFileIsKeptAsideAndNeverOverwritten) {
         "[1, 2]",
         R"({"version": 1, "boards": {"a": [{"score": "high"}]}})",
         R"({"version": 99, "boards": {}})",
+        // A wrongly typed file used to throw from the services' constructor at every start.
+        R"({"version":"1","boards":{}})",
+        R"({"version": 1, "boards": {"a": [{"score": 5, "date": ["2024"]}]}})",
+        R"({"version": 1, "boards": {"a": [{"score": 99999999999, "date": "2024"}]}})",
     };
     for (const char* content : damaged) {
         SCOPED_TRACE(content);

@@ -83,7 +83,9 @@ void GameHarness::start(const HarnessOptions& options) {
     environment.assetFolder = options.assetFolder.empty()
                                   ? std::filesystem::path(VELLODRIM_ASSET_DIR)
                                   : options.assetFolder;
-    environment.dataFolder = data_.path();
+    if (!options.noDataFolder) {
+        environment.dataFolder = data_.path();
+    }
     environment.screenDpi = options.screenDpi;
     environment.stageLetterboxed = options.stageLetterboxed;
     environment.languageCode = options.languageCode;

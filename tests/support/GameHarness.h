@@ -36,6 +36,8 @@ struct HarnessOptions {
     bool desktopServices = false;
     // Where the application reads its texts (locale/); empty: the source tree's assets.
     std::filesystem::path assetFolder{};
+    // The system gave no data folder: the game plays without saving.
+    bool noDataFolder = false;
 };
 
 // The real application, headless: a stage in the 480 x 800 design space, the real MobileGame

@@ -49,10 +49,11 @@ Problem optionalType(const json& record, const char* key, bool (json::*is)() con
 constexpr std::int64_t INT_MIN64 = std::numeric_limits<int>::min();
 constexpr std::int64_t INT_MAX64 = std::numeric_limits<int>::max();
 
-Problem checkPersonage(const json& hero) {
-    if (!hero.is_object()) {
+Problem checkPersonage(const json* found) {
+    if (!found || !found->is_object()) {
         return std::string("the personage is missing");
     }
+    const json& hero = *found;
     const std::int64_t levels = MainLibrary::LEVEL_COUNT;
     for (auto problem : {
              intIn(hero, "idPersonage", INT_MIN64, INT_MAX64),
@@ -70,7 +71,7 @@ Problem checkPersonage(const json& hero) {
             return problem;
         }
     }
-    if (!MainLibrary::isPersonageTemplateId(hero["idPersonage"].get<int>())) {
+    if (!MainLibrary::isPersonageTemplateId(hero.find("idPersonage")->get<int>())) {
         return std::string("idPersonage names no template");
     }
     auto type = hero.find("battleType");
@@ -91,10 +92,11 @@ Problem checkPersonage(const json& hero) {
     return std::nullopt;
 }
 
-Problem checkGame(const json& game) {
-    if (!game.is_object()) {
+Problem checkGame(const json* found) {
+    if (!found || !found->is_object()) {
         return std::string("gameSharedObject is missing");
     }
+    const json& game = *found;
     const std::int64_t levels = MainLibrary::LEVEL_COUNT;
     for (auto problem : {
              intIn(game, "score", INT_MIN64, INT_MAX64),
@@ -110,8 +112,8 @@ Problem checkGame(const json& game) {
             return problem;
         }
     }
-    auto hero = game.find("personage");
-    return checkPersonage(hero == game.end() ? json() : *hero);
+    const auto hero = game.find("personage");
+    return checkPersonage(hero == game.end() ? nullptr : &*hero);
 }
 
 Problem checkProgress(const json& progress) {
@@ -144,8 +146,8 @@ std::optional<std::string> SaveRecordValidator::check(const json& saveObject) {
     if (!saveObject.is_object()) {
         return std::string("the saved record is not a record");
     }
-    auto game = saveObject.find("gameSharedObject");
-    if (auto problem = checkGame(game == saveObject.end() ? json() : *game)) {
+    const auto game = saveObject.find("gameSharedObject");
+    if (auto problem = checkGame(game == saveObject.end() ? nullptr : &*game)) {
         return problem;
     }
     auto progress = saveObject.find("levelProgress");

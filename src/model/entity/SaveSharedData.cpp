@@ -7,6 +7,18 @@
 
 namespace vellodrim {
 
+std::optional<std::string> SaveSharedData::checkDocument(const nlohmann::json& document) {
+    const auto it = document.find(SAVE_OBJECT_KEY);
+    if (it == document.end()) {
+        return std::string("it holds no \"") + SAVE_OBJECT_KEY + "\"";
+    }
+    // The store's own way of holding no record.
+    if (it->is_null()) {
+        return std::nullopt;
+    }
+    return SaveRecordValidator::check(*it);
+}
+
 void SaveSharedData::open() {
     if (!store_) {
         doInitialize();
@@ -17,17 +29,15 @@ void SaveSharedData::doInitialize() {
     if (!dataFolder_) {
         throw std::logic_error("SaveSharedData: no data folder was given before first use");
     }
-    store_ = std::make_unique<platform::services::LocalStore>(*dataFolder_, ADConst::UNIQUE_ID);
-    auto& data = store_->data();
-    auto it = data.find(SAVE_OBJECT_KEY);
-    bool present = it != data.end() && !it->is_null();
-    if (present) {
-        if (auto problem = SaveRecordValidator::check(*it)) {
-            store_->setAside("the saved record is unusable: " + *problem);
-            present = false;
-        }
-    }
-    haveSave_ = present;
+    store_ = std::make_unique<platform::services::LocalStore>(*dataFolder_, ADConst::UNIQUE_ID,
+                                                              checkDocument);
+    haveSave_ = storedRecord();
+}
+
+bool SaveSharedData::storedRecord() const {
+    const auto& data = store_->data();
+    const auto it = data.find(SAVE_OBJECT_KEY);
+    return it != data.end() && !it->is_null();
 }
 
 bool SaveSharedData::haveSave() {
@@ -40,25 +50,44 @@ std::shared_ptr<SaveObject> SaveSharedData::saveObject() {
     return haveSave_() ? saveObject_ : nullptr;
 }
 
+void SaveSharedData::setSaveObject(std::shared_ptr<SaveObject> record) {
+    if (!record) {
+        newGameBegun_ = true;
+    }
+    saveObject_ = std::move(record);
+}
+
 void SaveSharedData::loadSaveObject() {
     open();
     const auto& data = store_->data();
-    auto it = data.find(SAVE_OBJECT_KEY);
-    saveObject_ = it == data.end() || it->is_null() ? nullptr : SaveObject::castToSaveObject(*it);
+    const auto it = data.find(SAVE_OBJECT_KEY);
+    saveObject_ = it != data.end() && !it->is_null() ? SaveObject::castToSaveObject(*it) : nullptr;
 }
 
 void SaveSharedData::saveSaveObject() {
     open();
-    auto& data = store_->data();
-    if (saveObject_) {
-        data[SAVE_OBJECT_KEY] = saveObject_->toRecord();
-    } else {
-        data.erase(SAVE_OBJECT_KEY);
+    nlohmann::json document = {
+        {SAVE_OBJECT_KEY, saveObject_ ? saveObject_->toRecord() : nlohmann::json(nullptr)}};
+    // Only a stored game is kept aside when a new one takes its place.
+    const bool written = newGameBegun_ && storedRecord()
+                             ? store_->writeReplacing(std::move(document))
+                             : store_->write(std::move(document));
+    if (written) {
+        newGameBegun_ = false;
     }
-    // A refused write is not the player's concern: the file on the device stays the last good
-    // one, and the game goes on with what it has in memory.
-    store_->flush();
-    haveSave_ = static_cast<bool>(saveObject_);
+    // Without a folder the player was told once that nothing is kept.
+    lastSaveFailed_ = !written && store_->hasFolder();
+    haveSave_ = storedRecord();
+}
+
+bool SaveSharedData::restoredFromBackup() {
+    open();
+    return store_->source() == platform::services::LocalStore::Source::BACKUP;
+}
+
+bool SaveSharedData::canKeepProgress() {
+    open();
+    return store_->hasFolder();
 }
 
 }  // namespace vellodrim

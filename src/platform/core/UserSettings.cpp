@@ -2,29 +2,18 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 namespace platform {
 
-UserSettings UserSettings::load(const std::filesystem::path& file) {
-    UserSettings settings;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        return settings;
+UserSettings::UserSettings(const nlohmann::json& document) {
+    if (!document.is_object()) {
+        return;
     }
-    std::ifstream in(file, std::ios::binary);
-    const auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        settings.loadError_ = "the settings file is not a JSON object: " + file.string();
-        return settings;
-    }
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& [key, value] : document.items()) {
         if (value.is_string()) {
-            settings.values_[key] = value.get<std::string>();
+            values_[key] = value.get<std::string>();
         }
     }
-    return settings;
 }
 
 std::string UserSettings::environmentName(std::string_view key) {

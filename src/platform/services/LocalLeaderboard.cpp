@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace platform::services {
@@ -10,6 +12,15 @@ namespace platform::services {
 namespace {
 
 constexpr int FILE_VERSION = 1;
+
+bool isInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) {
+        return v.get<std::uint64_t>() <=
+               static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    }
+    return v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+           v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+}
 
 std::string nowIso() {
     const auto t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -22,40 +33,44 @@ std::string nowIso() {
 
 }  // namespace
 
-LocalLeaderboard::LocalLeaderboard(std::filesystem::path dataFolder)
-    : store_(std::move(dataFolder), STORE_NAME) {
-    lastError_ = store_.loadError();
-    load();
+std::optional<std::string> LocalLeaderboard::checkDocument(const nlohmann::json& document) {
+    const auto version = document.find("version");
+    if (version == document.end() || !version->is_number_integer() ||
+        version->get<std::int64_t>() != FILE_VERSION) {
+        return std::string("it is not version ") + std::to_string(FILE_VERSION) +
+               " of a leaderboard";
+    }
+    const auto boards = document.find("boards");
+    if (boards == document.end() || !boards->is_object()) {
+        return std::string("its boards are not a record");
+    }
+    for (const auto& list : *boards) {
+        if (!list.is_array()) {
+            return std::string("a board is not a list");
+        }
+        for (const auto& entry : list) {
+            const auto score = entry.is_object() ? entry.find("score") : entry.end();
+            const auto date = entry.is_object() ? entry.find("date") : entry.end();
+            if (!entry.is_object() || score == entry.end() || date == entry.end() ||
+                !isInt(*score) || !date->is_string()) {
+                return std::string("an entry is not a score with its date");
+            }
+        }
+    }
+    return std::nullopt;
 }
 
-void LocalLeaderboard::load() {
-    const auto& json = store_.data();
-    if (json.empty()) {
+LocalLeaderboard::LocalLeaderboard(std::filesystem::path dataFolder)
+    : store_(std::move(dataFolder), STORE_NAME, checkDocument) {
+    const auto& document = store_.data();
+    const auto boards = document.find("boards");
+    if (boards == document.end()) {
         return;
     }
-    auto setAside = [&] {
-        boards_.clear();
-        store_.setAside("the leaderboard file is damaged");
-        lastError_ = store_.loadError();
-    };
-    if (json.value("version", 0) != FILE_VERSION || !json.contains("boards") ||
-        !json["boards"].is_object()) {
-        setAside();
-        return;
-    }
-    for (const auto& [id, list] : json["boards"].items()) {
-        if (!list.is_array()) {
-            setAside();
-            return;
-        }
+    for (const auto& [id, list] : boards->items()) {
         auto& board = boards_[id];
         for (const auto& e : list) {
-            if (!e.is_object() || !e.contains("score") || !e["score"].is_number_integer() ||
-                !e.value("date", nlohmann::json()).is_string()) {
-                setAside();
-                return;
-            }
-            board.push_back({e["score"].get<int>(), e["date"].get<std::string>()});
+            board.push_back({e.find("score")->get<int>(), e.find("date")->get<std::string>()});
         }
     }
 }
@@ -68,10 +83,14 @@ void LocalLeaderboard::save() {
             list.push_back({{"score", e.score}, {"date", e.date}});
         }
     }
-    store_.data() = {{"version", FILE_VERSION}, {"boards", boards}};
-    if (!store_.flush()) {
-        lastError_ = "the leaderboard could not be written to " + store_.file().string();
+    store_.write({{"version", FILE_VERSION}, {"boards", std::move(boards)}});
+}
+
+std::string LocalLeaderboard::lastError() const {
+    if (!store_.lastError().empty()) {
+        return store_.lastError();
     }
+    return store_.setAside().empty() ? std::string() : store_.setAside().back().reason;
 }
 
 void LocalLeaderboard::submitScore(const std::string& leaderboardId, int score) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,8 @@ namespace platform::services {
 
 // The desktop's leaderboard: the scores submitted on this machine, kept per leaderboard id in
 // the local store "leaderboard" of the data folder. A file that cannot be read, or whose
-// contents are not a leaderboard, is set aside by the store and the board starts empty.
+// contents are not a leaderboard, is set aside by the store, which then takes its backup when
+// that one is a leaderboard, and the board starts empty when neither is.
 class LocalLeaderboard final : public ILeaderboard {
   public:
     static constexpr const char* STORE_NAME = "leaderboard";
@@ -37,17 +40,19 @@ class LocalLeaderboard final : public ILeaderboard {
     // A view opens the modal list when asked.
     Signal<const std::string&> showRequested;
 
-    // Why the file was set aside or could not be written, or empty.
-    const std::string& lastError() const { return lastError_; }
+    // Why a stored document is not a leaderboard, or none when it is.
+    static std::optional<std::string> checkDocument(const nlohmann::json& document);
+
+    // Why the last write failed, else why a file was set aside; empty when neither happened.
+    std::string lastError() const;
     std::filesystem::path file() const { return store_.file(); }
+    const LocalStore& store() const { return store_; }
 
   private:
-    void load();
     void save();
 
     LocalStore store_;
     std::map<std::string, std::vector<Entry>> boards_;
-    std::string lastError_;
 };
 
 }  // namespace platform::services

@@ -5,10 +5,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "platform/core/BoundedJson.h"
+#include "platform/core/ProblemLog.h"
 
 namespace platform::services {
 
@@ -16,51 +18,53 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool syncFolder(const fs::path& folder) {
+void syncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+}
+
+std::string failed(const std::string& what, const fs::path& file, int error) {
+    return what + " " + file.string() + ": " + std::strerror(error);
 }
 
 // Temporary file, write, fsync, rename over the target, fsync of the folder. A crash at any
-// point leaves either the old or the new target, never a partial one.
-bool writeAtomically(const fs::path& target, const std::string& bytes) {
+// point leaves either the old or the new target, never a partial one. Gives why it failed, or
+// nothing.
+std::string writeAtomically(const fs::path& target, const std::string& bytes) {
     fs::path temporary = target;
     temporary += ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
-        return false;
+        return failed("cannot create", temporary, errno);
     }
+    std::string problem;
     std::size_t written = 0;
-    bool ok = true;
-    while (written < bytes.size()) {
+    while (written < bytes.size() && problem.empty()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ok = false;
-            break;
+        if (n < 0 && errno != EINTR) {
+            problem = failed("cannot write", temporary, errno);
+        } else if (n > 0) {
+            written += static_cast<std::size_t>(n);
         }
-        written += static_cast<std::size_t>(n);
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    std::error_code ec;
-    if (ok) {
-        fs::rename(temporary, target, ec);
-        ok = !ec;
+    if (problem.empty() && ::fsync(fd) != 0) {
+        problem = failed("cannot sync", temporary, errno);
     }
-    if (!ok) {
-        fs::remove(temporary, ec);
-        return false;
+    if (::close(fd) != 0 && problem.empty()) {
+        problem = failed("cannot close", temporary, errno);
+    }
+    if (problem.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        problem = failed("cannot rename to " + target.string() + " the file", temporary, errno);
+    }
+    if (!problem.empty()) {
+        ::unlink(temporary.c_str());
+        return problem;
     }
     syncFolder(target.parent_path());
-    return true;
+    return {};
 }
 
 std::string timeTag() {
@@ -73,6 +77,14 @@ std::string timeTag() {
 }
 
 }  // namespace
+
+struct LocalStore::Examined {
+    enum class State { MISSING, USABLE, UNUSABLE };
+    State state = State::MISSING;
+    std::string bytes;
+    nlohmann::json value;
+    std::string problem;
+};
 
 bool LocalStore::isValidName(std::string_view name) {
     if (name.empty() || name.size() > 200 || name.front() == '.') {
@@ -88,17 +100,19 @@ bool LocalStore::isValidName(std::string_view name) {
     return true;
 }
 
-LocalStore::LocalStore(fs::path folder, std::string name)
-    : folder_(std::move(folder)), name_(std::move(name)) {
+LocalStore::LocalStore(fs::path folder, std::string name, Check check)
+    : folder_(std::move(folder)), name_(std::move(name)), check_(std::move(check)) {
     if (!isValidName(name_)) {
         throw std::invalid_argument("LocalStore: not a plain store name");
     }
-    file_ = folder_ / (name_ + ".json");
-    load();
+    if (hasFolder()) {
+        file_ = folder_ / (name_ + ".json");
+        open();
+    }
 }
 
 fs::path LocalStore::previousFile() const {
-    return folder_ / (name_ + ".previous.json");
+    return hasFolder() ? folder_ / (name_ + ".previous.json") : fs::path();
 }
 
 fs::path LocalStore::sideName(const std::string& tag) const {
@@ -117,65 +131,148 @@ fs::path LocalStore::sideName(const std::string& tag) const {
     }
 }
 
-void LocalStore::load() {
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) {
-        if (ec) {
-            loadError_ = "the store file cannot be examined";
-            writable_ = false;
+LocalStore::Examined LocalStore::examine(const fs::path& file) const {
+    Examined examined;
+    auto contents = BoundedJson::readFile(file);
+    using FileState = BoundedJson::FileContents::State;
+    if (contents.state == FileState::MISSING) {
+        return examined;
+    }
+    examined.state = Examined::State::UNUSABLE;
+    if (contents.state == FileState::UNUSABLE) {
+        examined.problem = contents.problem;
+        return examined;
+    }
+    if (!contents.value.is_object()) {
+        examined.problem = "does not hold a JSON object";
+        return examined;
+    }
+    if (check_) {
+        if (auto problem = check_(contents.value)) {
+            examined.problem = "cannot be used: " + *problem;
+            return examined;
         }
-        return;
     }
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        setAside("the store file cannot be read");
-        return;
-    }
-    auto parsed = nlohmann::json::parse(bytes.str(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        setAside("the store file is not a JSON object");
-        return;
-    }
-    data_ = std::move(parsed);
-    lastGood_ = bytes.str();
+    examined.state = Examined::State::USABLE;
+    examined.bytes = std::move(contents.bytes);
+    examined.value = std::move(contents.value);
+    return examined;
 }
 
-void LocalStore::setAside(const std::string& reason) {
-    loadError_ = reason;
-    data_ = nlohmann::json::object();
-    lastGood_.reset();
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) {
-        return;
+void LocalStore::open() {
+    auto main = examine(file_);
+    auto backup = examine(previousFile());
+    using State = Examined::State;
+    if (backup.state == State::USABLE) {
+        backupBytes_ = backup.bytes;
     }
-    const fs::path target = sideName("rejected-" + timeTag());
-    fs::rename(file_, target, ec);
+    if (main.state == State::USABLE) {
+        data_ = std::move(main.value);
+        lastGood_ = std::move(main.bytes);
+        source_ = Source::MAIN;
+    } else {
+        if (main.state == State::UNUSABLE) {
+            moveAside(file_, "rejected", main.problem);
+        }
+        if (backup.state == State::USABLE) {
+            data_ = std::move(backup.value);
+            lastGood_ = std::move(backup.bytes);
+            source_ = Source::BACKUP;
+            ProblemLog::write(file_.string() + " is taken from its backup " +
+                              previousFile().string());
+        }
+    }
+    if (backup.state == State::UNUSABLE) {
+        moveAside(previousFile(), "previous.rejected", backup.problem);
+    }
+}
+
+void LocalStore::moveAside(const fs::path& file, const std::string& tag,
+                           const std::string& reason) {
+    const fs::path target = sideName(tag + "-" + timeTag());
+    std::error_code ec;
+    fs::rename(file, target, ec);
     if (ec) {
-        // Writing now would overwrite the only copy of what the player had.
+        // Writing now could overwrite the only copy of what the player had.
         writable_ = false;
+        setAside_.push_back({file, {}, reason});
+        ProblemLog::write(file.string() + " " + reason + "; it cannot be moved aside (" +
+                          ec.message() + "), so nothing is written to " + folder_.string() +
+                          " in this run");
         return;
     }
     syncFolder(folder_);
-    setAsideFile_ = target;
+    setAside_.push_back({file, target, reason});
+    ProblemLog::write(file.string() + " " + reason + "; it is kept as " + target.string());
 }
 
-bool LocalStore::flush() {
-    if (!writable_) {
+bool LocalStore::write(nlohmann::json document) {
+    return writeDocument(std::move(document), false);
+}
+
+bool LocalStore::writeReplacing(nlohmann::json document) {
+    return writeDocument(std::move(document), true);
+}
+
+bool LocalStore::fail(std::string reason) {
+    lastError_ = std::move(reason);
+    ProblemLog::write(file_.string() + " could not be written: " + lastError_);
+    return false;
+}
+
+bool LocalStore::writeDocument(nlohmann::json document, bool replacing) {
+    if (!hasFolder()) {
+        // Said once, when the game found it has no folder; not again at every write.
+        lastError_ = "there is no data folder";
         return false;
+    }
+    if (!writable_) {
+        return fail("a file there that cannot be used could not be moved aside");
     }
     std::error_code ec;
     fs::create_directories(folder_, ec);
-    const std::string bytes = data_.dump(2) + "\n";
-    if (lastGood_ && *lastGood_ != bytes) {
-        writeAtomically(previousFile(), *lastGood_);
+    if (ec) {
+        return fail("cannot make the folder " + folder_.string() + ": " + ec.message());
     }
-    if (!writeAtomically(file_, bytes)) {
-        return false;
+    // Strings the game made are valid UTF-8; should one not be, it is written mended rather
+    // than not at all.
+    std::string bytes = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (replacing && lastGood_ && keptReplaced_ != lastGood_) {
+        if (auto problem = keepReplaced(); !problem.empty()) {
+            return fail(problem);
+        }
+    } else if (!replacing && lastGood_ && *lastGood_ != bytes && backupBytes_ != lastGood_) {
+        if (auto problem = writeAtomically(previousFile(), *lastGood_); !problem.empty()) {
+            return fail(problem);
+        }
+        backupBytes_ = lastGood_;
     }
-    lastGood_ = bytes;
+    if (auto problem = writeAtomically(file_, bytes); !problem.empty()) {
+        return fail(problem);
+    }
+    lastGood_ = std::move(bytes);
+    data_ = std::move(document);
+    lastError_.clear();
     return true;
+}
+
+std::string LocalStore::keepReplaced() {
+    // The backup first becomes the last version, then moves aside whole, so nothing of the
+    // document being replaced stays where the new one's backup goes.
+    if (backupBytes_ != lastGood_) {
+        if (auto problem = writeAtomically(previousFile(), *lastGood_); !problem.empty()) {
+            return problem;
+        }
+        backupBytes_ = lastGood_;
+    }
+    const fs::path target = sideName("replaced-" + timeTag());
+    if (::rename(previousFile().c_str(), target.c_str()) != 0) {
+        return failed("cannot move to " + target.string() + " the file", previousFile(), errno);
+    }
+    syncFolder(folder_);
+    backupBytes_.reset();
+    keptReplaced_ = lastGood_;
+    return {};
 }
 
 }  // namespace platform::services

@@ -1,5 +1,8 @@
 #include "view/control/StatPoinControl.h"
 
+#include <cstdint>
+
+#include "platform/core/SaturatingInt.h"
 #include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/TouchEvent.h"
 #include "view/skin/MenuText.h"
@@ -103,7 +106,8 @@ void StatPoinControl::save() {
     if (points == 0) {
         return;
     }
-    setStatValue(statValue() + points * factor());
+    setStatValue(platform::SaturatingInt::fromWide(std::int64_t{statValue()} +
+                                                   std::int64_t{points} * factor()));
     reservePoints = reservePoints() - points;
     freePoints = freePoints() - points;
     thisPoint = 0;
