@@ -4,8 +4,9 @@
 
 namespace platform {
 
-// The application-wide event channel. Screens' bubbling events end up here (the root view
-// forwards them) and non-visual code posts straight onto it.
+// The application-wide event channel for non-visual code (the managers, the sound settings),
+// which posts straight onto it. The screens' bubbling events do not come here: the event map
+// hears them on the application and on the pop-up layer.
 class EventBus {
   public:
     static EventDispatcher& instance();
