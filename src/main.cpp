@@ -5,10 +5,12 @@
 #include "BuildSettings.h"
 #include "MobileGame.h"
 #include "gateway/GatewayServices.h"
+#include "platform/core/ProblemLog.h"
 #include "platform/core/UserSettings.h"
 #include "platform/sdl/AssetLocator.h"
 #include "platform/sdl/MissingFiles.h"
 #include "platform/sdl/SdlClipboard.h"
+#include "platform/sdl/SdlDataFolder.h"
 #include "platform/sdl/SdlLog.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/SdlUrlOpener.h"
@@ -24,13 +26,22 @@ int main() {
         missing.report(platform::sdl::SdlRuntime::languageCode());
         return 1;
     }
+    // The stores' problems go to the same log as the runtime's.
+    const platform::ProblemLog::ScopedSink log(
+        [](const std::string& line) { platform::sdl::SdlLog::problem(line); });
+    // Found and locked before any file in it is read or written.
+    const platform::sdl::SdlDataFolder data;
+    if (data.anotherCopyRuns()) {
+        data.tellAnotherCopyRuns();
+        return 1;
+    }
     try {
         platform::sdl::SdlRuntime runtime;
         // On screen while the game below is built, until its first frame replaces it.
         runtime.showLaunchImage();
         platform::ui::Stage stage;
 
-        const auto dataFolder = platform::sdl::SdlRuntime::dataFolder();
+        const auto& dataFolder = data.path();
         auto urlOpener = std::make_shared<platform::sdl::SdlUrlOpener>();
         platform::services::DesktopServices services(
             runtime.mainThreadQueue(), dataFolder, std::make_shared<platform::sdl::SdlClipboard>(),

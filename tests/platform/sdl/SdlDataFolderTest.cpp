@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "BuildSettings.h"
+#include "platform/sdl/LogCapture.h"
+#include "platform/sdl/SdlDataFolder.h"
+#include "platform/services/FolderLock.h"
+#include "support/TempFolder.h"
+
+using platform::sdl::SdlDataFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+// XDG_DATA_HOME set for one scope, so the test leaves the user's own folders alone.
+class DataHome {
+  public:
+    explicit DataHome(const fs::path& home) {
+        if (const char* old = std::getenv("XDG_DATA_HOME")) {
+            old_ = old;
+        }
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+    }
+    ~DataHome() {
+        if (old_) {
+            setenv("XDG_DATA_HOME", old_->c_str(), 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+        }
+    }
+
+  private:
+    std::optional<std::string> old_;
+};
+
+}  // namespace
+
+TEST(SdlDataFolder, IsTheApplicationsOwnFolderLockedForThisCopy) {
+    fakes::TempFolder home;
+    DataHome scope(home.path());
+    const SdlDataFolder data;
+    EXPECT_FALSE(data.anotherCopyRuns());
+    EXPECT_EQ(data.path().lexically_normal(),
+              (home.path() / build_settings::APPLICATION_ID / "").lexically_normal());
+    EXPECT_TRUE(fs::is_directory(data.path()));
+    const platform::services::FolderLock second(data.path());
+    EXPECT_EQ(second.state(), platform::services::FolderLock::State::HELD_ELSEWHERE);
+}
+
+// XDG_DATA_HOME a regular file: the system has no folder to give, which is said in the log, and
+// the game gets none, so nothing goes into the folder it was started from.
+TEST(SdlDataFolder, NoFolderFromTheSystemIsSaidAndGivesAnEmptyPath) {
+    fakes::TempFolder temp;
+    std::ofstream(temp.path() / "not-a-folder") << "x";
+    DataHome scope(temp.path() / "not-a-folder");
+    const LogCapture log;
+    const SdlDataFolder data;
+    EXPECT_TRUE(data.path().empty());
+    EXPECT_FALSE(data.anotherCopyRuns());
+    EXPECT_EQ(log.count({"no data folder", "no progress is kept"}), 1);
+}
