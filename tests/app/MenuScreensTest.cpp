@@ -105,8 +105,8 @@ TEST(StartPage, PlayWithoutASaveOpensPersonageCreationAtOnce) {
     EXPECT_EQ(h.stage().popUpManager().count(), 0u);
 }
 
-// Waiting on the start page, only the two promotional symbols move: each frame redraws the
-// rectangle around them and nothing else, and the picture is the one a whole redraw makes.
+// Waiting on the start page, only the two promotional symbols move: each frame redraws their
+// rectangles and nothing else, and the picture is the one a whole redraw makes.
 TEST(StartPage, WhileItWaitsOnlyThePromotionalSymbolsAreDrawnAgain) {
     GameHarness h;
     auto& stage = h.stage();
@@ -153,9 +153,16 @@ TEST(StartPage, WhileItWaitsOnlyThePromotionalSymbolsAreDrawnAgain) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         h.advanceFrames(1);
         ASSERT_TRUE(stage.needsRedraw()) << "the symbols play on";
-        ASSERT_EQ(stage.changedArea(), std::optional<platform::ui::Rect>(symbols));
         h.renderer().renderChanges(stage);
         reference.render(stage);
+        ASSERT_FALSE(frames.changedPixels().empty());
+        for (const SDL_Rect& r : frames.changedPixels()) {
+            // Within the symbols, give or take the pixel a picture's edge may fall in.
+            EXPECT_GE(r.x, static_cast<int>(symbols.x) - 1);
+            EXPECT_GE(r.y, static_cast<int>(symbols.y) - 1);
+            EXPECT_LE(r.x + r.w, static_cast<int>(symbols.right()) + 2);
+            EXPECT_LE(r.y + r.h, static_cast<int>(symbols.bottom()) + 2);
+        }
         if (frame % 6 == 0 || frame == 1) {
             EXPECT_TRUE(pixels(h.renderer()) == pixels(reference));
         }

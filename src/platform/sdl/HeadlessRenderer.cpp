@@ -38,12 +38,12 @@ HeadlessRenderer::~HeadlessRenderer() {
 
 void HeadlessRenderer::render(ui::Stage& stage) {
     stageRenderer_->drawAll(stage, letterbox_);
-    SDL_RenderFlush(renderer_);
+    stageRenderer_->present();
 }
 
 void HeadlessRenderer::renderChanges(ui::Stage& stage) {
     stageRenderer_->draw(stage, letterbox_);
-    SDL_RenderFlush(renderer_);
+    stageRenderer_->present();
 }
 
 bool HeadlessRenderer::savePng(const std::filesystem::path& file) const {

@@ -25,11 +25,8 @@ struct SdlCanvas::Geometry {
     std::vector<int> indices;
 };
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
-    : renderer_(renderer),
-      textures_(textures),
-      texts_(texts),
-      geometry_(std::make_unique<Geometry>()) {}
+SdlCanvas::SdlCanvas(TextureCache& textures, TextCache& texts, DrawList& list)
+    : textures_(textures), texts_(texts), list_(list), geometry_(std::make_unique<Geometry>()) {}
 
 SdlCanvas::~SdlCanvas() = default;
 
@@ -43,24 +40,7 @@ void SdlCanvas::beginFrame(const Letterbox& letterbox) {
     const auto& vp = letterbox.viewport();
     const float s = static_cast<float>(letterbox.scale());
     base_ = ui::Matrix{s, 0, 0, s, static_cast<float>(vp.x), static_cast<float>(vp.y)};
-    partial_ = false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    begin(ui::Rect{0, 0, static_cast<float>(Letterbox::DESIGN_WIDTH),
-                   static_cast<float>(Letterbox::DESIGN_HEIGHT)});
-}
-
-void SdlCanvas::beginFrame(const Letterbox& letterbox, const SDL_Rect& pixels) {
-    letterbox_ = letterbox;
-    const auto& vp = letterbox.viewport();
-    const float s = static_cast<float>(letterbox.scale());
-    base_ = ui::Matrix{s, 0, 0, s, static_cast<float>(vp.x), static_cast<float>(vp.y)};
-    partial_ = true;
-    partialBox_[0] = pixels.x;
-    partialBox_[1] = pixels.y;
-    partialBox_[2] = pixels.x + pixels.w;
-    partialBox_[3] = pixels.y + pixels.h;
+    list_.begin();
     begin(ui::Rect{0, 0, static_cast<float>(Letterbox::DESIGN_WIDTH),
                    static_cast<float>(Letterbox::DESIGN_HEIGHT)});
 }
@@ -71,18 +51,11 @@ ui::Matrix SdlCanvas::pixelMatrix() const {
 
 void SdlCanvas::clipChanged() {
     const ui::Rect c = base_.apply(clip());
-    int left = static_cast<int>(std::floor(c.x + 0.5f));
-    int top = static_cast<int>(std::floor(c.y + 0.5f));
-    int right = static_cast<int>(std::floor(c.right() + 0.5f));
-    int bottom = static_cast<int>(std::floor(c.bottom() + 0.5f));
-    if (partial_) {
-        left = std::max(left, partialBox_[0]);
-        top = std::max(top, partialBox_[1]);
-        right = std::min(right, partialBox_[2]);
-        bottom = std::min(bottom, partialBox_[3]);
-    }
-    SDL_Rect r{left, top, std::max(0, right - left), std::max(0, bottom - top)};
-    SDL_RenderSetClipRect(renderer_, &r);
+    const int left = static_cast<int>(std::floor(c.x + 0.5f));
+    const int top = static_cast<int>(std::floor(c.y + 0.5f));
+    const int right = static_cast<int>(std::floor(c.right() + 0.5f));
+    const int bottom = static_cast<int>(std::floor(c.bottom() + 0.5f));
+    list_.setClip(SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)});
 }
 
 void SdlCanvas::fillRect(const ui::Rect& r, ui::Color color) {
@@ -93,10 +66,8 @@ void SdlCanvas::fillRect(const ui::Rect& r, ui::Color color) {
     const ui::Matrix m = pixelMatrix();
     if (m.isAxisAligned()) {
         const ui::Rect p = m.apply(r);
-        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, a);
-        const SDL_FRect fr{p.x, p.y, p.width, p.height};
-        SDL_RenderFillRectF(renderer_, &fr);
+        list_.fill(SDL_FRect{p.x, p.y, p.width, p.height}, SDL_Color{color.r, color.g, color.b, a},
+                   a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         return;
     }
     points_ = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
@@ -153,10 +124,9 @@ void SdlCanvas::fillPolygon(const std::vector<ui::Point>& localPoints, ui::Color
     }
     // Untextured geometry takes the renderer's draw blend mode, which an opaque fill may have
     // left at none.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, geometry_->vertices.data(),
-                       static_cast<int>(geometry_->vertices.size()), geometry_->indices.data(),
-                       static_cast<int>(geometry_->indices.size()));
+    list_.geometry(nullptr, 0, geometry_->vertices.data(),
+                   static_cast<int>(geometry_->vertices.size()), geometry_->indices.data(),
+                   static_cast<int>(geometry_->indices.size()), c, SDL_BLENDMODE_BLEND);
 }
 
 void SdlCanvas::strokeRect(const ui::Rect& r, float radius, float thickness, ui::Color color) {
@@ -198,10 +168,9 @@ void SdlCanvas::strokeRect(const ui::Rect& r, float radius, float thickness, ui:
     }
     // Untextured geometry takes the renderer's draw blend mode, which an opaque fill may have
     // left at none.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, geometry_->vertices.data(),
-                       static_cast<int>(geometry_->vertices.size()), geometry_->indices.data(),
-                       static_cast<int>(geometry_->indices.size()));
+    list_.geometry(nullptr, 0, geometry_->vertices.data(),
+                   static_cast<int>(geometry_->vertices.size()), geometry_->indices.data(),
+                   static_cast<int>(geometry_->indices.size()), c, SDL_BLENDMODE_BLEND);
 }
 
 void SdlCanvas::drawLine(ui::Point from, ui::Point to, float thickness, ui::Color color) {
@@ -223,34 +192,31 @@ void SdlCanvas::drawLine(ui::Point from, ui::Point to, float thickness, ui::Colo
     fillPolygon(points_, color);
 }
 
-void SdlCanvas::drawQuad(SDL_Texture* texture, const ui::Rect& local, std::uint8_t alpha) {
+void SdlCanvas::drawQuad(SDL_Texture* texture, const ui::Rect& local, SDL_Color mod) {
     const ui::Matrix m = pixelMatrix();
-    SDL_SetTextureAlphaMod(texture, alpha);
-    SDL_SetTextureBlendMode(texture, alpha == 255 && TextureCache::isOpaqueTexture(texture)
-                                         ? SDL_BLENDMODE_NONE
-                                         : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blend = mod.a == 255 && TextureCache::isOpaqueTexture(texture)
+                                    ? SDL_BLENDMODE_NONE
+                                    : SDL_BLENDMODE_BLEND;
+    const TextureTag* tag = TextureTag::of(texture);
+    const std::uint64_t serial = tag ? tag->serial : 0;
     if (m.isAxisAligned() && m.a > 0 && m.d > 0) {
         const ui::Rect p = m.apply(local);
-        const SDL_FRect dst{p.x, p.y, p.width, p.height};
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        list_.copy(texture, serial, SDL_FRect{p.x, p.y, p.width, p.height}, mod, blend);
         return;
     }
     // Rotated or mirrored: two textured triangles carry any affine transform.
-    Uint8 cr = 255, cg = 255, cb = 255;
-    SDL_GetTextureColorMod(texture, &cr, &cg, &cb);
-    const SDL_Color c{cr, cg, cb, alpha};
     const ui::Point corners[4] = {{local.x, local.y},
                                   {local.right(), local.y},
                                   {local.right(), local.bottom()},
                                   {local.x, local.bottom()}};
     const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    geometry_->vertices.clear();
+    SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         const ui::Point q = m.apply(corners[i]);
-        geometry_->vertices.push_back(SDL_Vertex{{q.x, q.y}, c, uv[i]});
+        vertices[i] = SDL_Vertex{{q.x, q.y}, mod, uv[i]};
     }
     static constexpr int QUAD[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, geometry_->vertices.data(), 4, QUAD, 6);
+    list_.geometry(texture, serial, vertices, 4, QUAD, 6, mod, blend);
 }
 
 void SdlCanvas::drawImage(std::string_view assetId, const ui::Rect& r) {
@@ -265,8 +231,7 @@ void SdlCanvas::drawImage(std::string_view assetId, const ui::Rect& r) {
     if (!tex) {
         return;
     }
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    drawQuad(tex, r, a);
+    drawQuad(tex, r, SDL_Color{255, 255, 255, a});
 }
 
 void SdlCanvas::drawText(std::string_view text, ui::Point topLeft, const ui::TextStyle& style) {
@@ -284,20 +249,21 @@ void SdlCanvas::drawText(std::string_view text, ui::Point topLeft, const ui::Tex
     if (!line.texture) {
         return;
     }
-    SDL_SetTextureColorMod(line.texture, style.color.r, style.color.g, style.color.b);
+    const SDL_Color mod{style.color.r, style.color.g, style.color.b, a};
     if (m.isAxisAligned() && m.a > 0 && m.d > 0) {
         // Whole pixels: glyphs copied one to one stay sharp.
         const ui::Point p = m.apply(topLeft);
-        SDL_SetTextureAlphaMod(line.texture, a);
-        const SDL_Rect dst{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
-                           line.width, line.height};
-        SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
+        const TextureTag* tag = TextureTag::of(line.texture);
+        list_.copy(line.texture, tag ? tag->serial : 0,
+                   SDL_Rect{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
+                            line.width, line.height},
+                   mod, SDL_BLENDMODE_BLEND);
         return;
     }
     // The raster is exact in pixels; in local units it spans its pixels over the scale.
     const float unitsPerPixel = 1.0f / pixelsPerUnit;
     drawQuad(line.texture,
-             {topLeft.x, topLeft.y, line.width * unitsPerPixel, line.height * unitsPerPixel}, a);
+             {topLeft.x, topLeft.y, line.width * unitsPerPixel, line.height * unitsPerPixel}, mod);
 }
 
 }  // namespace platform::sdl

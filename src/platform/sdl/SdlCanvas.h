@@ -3,14 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/ui/Canvas.h"
-
-struct SDL_Renderer;
-struct SDL_Rect;
 
 namespace platform::sdl {
 
@@ -18,18 +16,14 @@ namespace platform::sdl {
 // surface). Draw calls come in design space; the letterbox maps them to pixels, and pictures
 // and text are rasterised at the pixel size they end up at. Axis-aligned pictures and fills go
 // through the renderer's plain copy and fill; rotated or flipped ones through textured
-// triangles.
+// triangles. The calls are recorded into a DrawList, which draws what changed.
 class SdlCanvas : public ui::Canvas {
   public:
-    SdlCanvas(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts);
+    SdlCanvas(TextureCache& textures, TextCache& texts, DrawList& list);
     ~SdlCanvas() override;
 
-    // Clears the whole target to black (the bars) and starts a frame on the letterbox.
+    // Starts recording a frame on the letterbox.
     void beginFrame(const Letterbox& letterbox);
-    // Starts a frame that changes only the pixels of `pixels` (inside the letterbox's view)
-    // and leaves the rest of the target as it is. The tree is drawn with the same calls as in
-    // a whole frame; the renderer's clip keeps them to the rectangle.
-    void beginFrame(const Letterbox& letterbox, const SDL_Rect& pixels);
 
     void fillRect(const ui::Rect& r, ui::Color color) override;
     void fillRoundRect(const ui::Rect& r, float radius, ui::Color color) override;
@@ -48,16 +42,15 @@ class SdlCanvas : public ui::Canvas {
     ui::Matrix pixelMatrix() const;
     void roundedOutline(const ui::Rect& r, float radius, std::vector<ui::Point>& out) const;
     void fillPolygon(const std::vector<ui::Point>& localPoints, ui::Color color);
-    void drawQuad(SDL_Texture* texture, const ui::Rect& local, std::uint8_t alpha);
+    // A picture or line of text tinted `mod` (its alpha the call's) at `local` under any
+    // transform.
+    void drawQuad(SDL_Texture* texture, const ui::Rect& local, SDL_Color mod);
 
-    SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextCache& texts_;
+    DrawList& list_;
     Letterbox letterbox_;
     ui::Matrix base_;
-    // The rectangle a partial frame keeps to, in pixels (left, top, right, bottom).
-    bool partial_ = false;
-    int partialBox_[4] = {0, 0, 0, 0};
     std::vector<ui::Point> points_;
     std::vector<ui::Point> inner_;
     // Vertex and index buffers reused from call to call.

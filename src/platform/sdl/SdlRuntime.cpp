@@ -215,6 +215,7 @@ void SdlRuntime::run(ui::Stage& stage) {
                 stage.requestRedraw();
                 break;
             case InputTranslator::Outcome::REDRAW:
+                stageRenderer_->redrawAll();
                 stage.requestRedraw();
                 break;
             case InputTranslator::Outcome::NONE:
@@ -243,8 +244,9 @@ void SdlRuntime::run(ui::Stage& stage) {
         if (stage.needsRedraw() && windowShowing()) {
             const long wholeBefore = stageRenderer_->wholeFrames();
             stageRenderer_->draw(stage, letterbox_);
-            SDL_RenderPresent(renderer_);
-            ++framesDrawn_;
+            if (stageRenderer_->present()) {
+                ++framesDrawn_;
+            }
             if (stageRenderer_->wholeFrames() != wholeBefore && !settleFrame) {
                 settleFramesOwed = TextureCache::SETTLED_FRAMES - 1;
             }

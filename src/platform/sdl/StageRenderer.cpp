@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
+#include <cstring>
 
 #include "platform/ui/Render.h"
 #include "platform/ui/Stage.h"
@@ -15,71 +14,88 @@ bool sameRect(const Letterbox::Rect& a, const Letterbox::Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
-// The pixels a design-space area covers: whole pixels, one more on every side (pictures and
-// text land on rounded pixels), inside the view.
-SDL_Rect pixelsOf(const ui::Rect& area, const Letterbox& letterbox) {
-    const auto& vp = letterbox.viewport();
-    const double s = letterbox.scale();
-    const double left = std::max(std::floor(vp.x + area.x * s) - 1, std::floor(vp.x));
-    const double top = std::max(std::floor(vp.y + area.y * s) - 1, std::floor(vp.y));
-    const double right = std::min(std::ceil(vp.x + area.right() * s) + 1, std::ceil(vp.x + vp.w));
-    const double bottom = std::min(std::ceil(vp.y + area.bottom() * s) + 1, std::ceil(vp.y + vp.h));
-    return SDL_Rect{static_cast<int>(left), static_cast<int>(top),
-                    std::max(0, static_cast<int>(right - left)),
-                    std::max(0, static_cast<int>(bottom - top))};
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+           std::strcmp(info.name, "software") == 0;
 }
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, ImageLibrary& images, FontLibrary& fonts)
     : renderer_(renderer),
+      outputKeepsPixels_(isSoftware(renderer)),
+      targetsSupported_(!outputKeepsPixels_ && SDL_RenderTargetSupported(renderer) == SDL_TRUE),
       textures_(renderer, images),
       texts_(renderer, fonts),
-      canvas_(renderer, textures_, texts_),
-      targetsSupported_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
+      canvas_(textures_, texts_, list_) {
+    if (outputKeepsPixels_) {
+        windowPixels_ = SDL_RenderGetWindow(renderer);
+    }
+}
 
 StageRenderer::~StageRenderer() {
     dropKeptFrame();
 }
 
 void StageRenderer::draw(ui::Stage& stage, const Letterbox& letterbox) {
-    drawFrame(stage, letterbox, true);
+    drawFrame(stage, letterbox, wholeNext_);
 }
 
 void StageRenderer::drawAll(ui::Stage& stage, const Letterbox& letterbox) {
-    drawFrame(stage, letterbox, false);
+    drawFrame(stage, letterbox, true);
 }
 
-void StageRenderer::drawFrame(ui::Stage& stage, const Letterbox& letterbox, bool onlyChanges) {
-    // Layout first: settling it may change more than the stage has been told so far.
+void StageRenderer::drawFrame(ui::Stage& stage, const Letterbox& letterbox, bool whole) {
     stage.validate();
-    const auto area = stage.changedArea();
-    const bool sameLetterbox = keptCurrent_ && keptWidth_ == letterbox.pixelWidth() &&
-                               keptHeight_ == letterbox.pixelHeight() &&
-                               sameRect(keptViewport_, letterbox.viewport());
-    // A picture that gets its exact raster now changes wherever it is.
-    const bool rastersChange = textures_.settlesNextFrame();
-    SDL_Texture* target = keptFrame(letterbox);
     textures_.beginFrame();
-    if (!target) {
-        canvas_.beginFrame(letterbox);
-        ui::renderStage(stage, canvas_);
-        ++wholeFrames_;
+    texts_.beginFrame();
+    const int width = letterbox.pixelWidth();
+    const int height = letterbox.pixelHeight();
+    const bool sameOutput = drawnWidth_ == width && drawnHeight_ == height &&
+                            sameRect(drawnViewport_, letterbox.viewport());
+    SDL_Texture* target = outputKeepsPixels_ ? nullptr : keptFrame(letterbox);
+    whole = whole || !sameOutput || !(outputKeepsPixels_ || target);
+
+    canvas_.beginFrame(letterbox);
+    ui::renderStage(stage, canvas_);
+    const auto& changed = list_.finish(whole, SDL_Rect{0, 0, width, height});
+    wholeNext_ = false;
+    drawnWidth_ = width;
+    drawnHeight_ = height;
+    drawnViewport_ = letterbox.viewport();
+    if (changed.empty()) {
+        ++unchangedFrames_;
         return;
     }
-    SDL_SetRenderTarget(renderer_, target);
-    if (onlyChanges && area && sameLetterbox && !rastersChange) {
-        canvas_.beginFrame(letterbox, pixelsOf(*area, letterbox));
-        ++partialFrames_;
-    } else {
-        canvas_.beginFrame(letterbox);
-        ++wholeFrames_;
+    ++(whole ? wholeFrames_ : partialFrames_);
+    if (target) {
+        SDL_SetRenderTarget(renderer_, target);
     }
-    ui::renderStage(stage, canvas_);
-    keptCurrent_ = true;
-    keptViewport_ = letterbox.viewport();
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, target, nullptr, nullptr);
+    list_.replay(renderer_);
+    if (target) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+}
+
+bool StageRenderer::present() {
+    const auto& changed = list_.damage();
+    if (changed.empty()) {
+        return false;
+    }
+    if (outputKeepsPixels_) {
+        SDL_RenderFlush(renderer_);
+        if (windowPixels_ && SDL_UpdateWindowSurfaceRects(windowPixels_, changed.data(),
+                                                          static_cast<int>(changed.size())) != 0) {
+            SDL_RenderPresent(renderer_);
+        }
+        return true;
+    }
+    if (kept_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
+    return true;
 }
 
 SDL_Texture* StageRenderer::keptFrame(const Letterbox& letterbox) {
@@ -124,7 +140,6 @@ void StageRenderer::dropKeptFrame() {
         SDL_DestroyTexture(kept_);
         kept_ = nullptr;
     }
-    keptCurrent_ = false;
     keptWidth_ = 0;
     keptHeight_ = 0;
 }
@@ -133,6 +148,7 @@ void StageRenderer::dropTextures() {
     textures_.clear();
     texts_.clear();
     dropKeptFrame();
+    wholeNext_ = true;
 }
 
 }  // namespace platform::sdl

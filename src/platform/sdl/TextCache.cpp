@@ -9,8 +9,10 @@ namespace platform::sdl {
 
 struct TextCache::Entry {
     Rendered rendered;
+    TextureTag tag;
     std::size_t bytes = 0;
     std::uint64_t lastUse = 0;
+    long lastFrame = 0;
     ~Entry() {
         if (rendered.texture) {
             SDL_DestroyTexture(rendered.texture);
@@ -35,6 +37,7 @@ TextCache::Rendered TextCache::line(FontLibrary::Face face, int pixelSize, std::
     Key key{face, pixelSize, std::string(text)};
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second->lastUse = ++useClock_;
+        it->second->lastFrame = frame_;
         return it->second->rendered;
     }
     TTF_Font* font = fonts_.font(face, pixelSize);
@@ -57,18 +60,28 @@ TextCache::Rendered TextCache::line(FontLibrary::Face face, int pixelSize, std::
     evictOver(budget_ > bytes ? budget_ - bytes : 0, MAX_ENTRIES - 1);
     auto entry = std::make_unique<Entry>();
     entry->rendered = rendered;
+    entry->tag.attach(rendered.texture);
     entry->bytes = bytes;
     entry->lastUse = ++useClock_;
+    entry->lastFrame = frame_;
     bytes_ += bytes;
     entries_.emplace(std::move(key), std::move(entry));
     return rendered;
 }
 
 void TextCache::evictOver(std::size_t budget, std::size_t entries) {
-    while ((bytes_ > budget || entries_.size() > entries) && !entries_.empty()) {
-        auto oldest = std::min_element(entries_.begin(), entries_.end(), [](auto& a, auto& b) {
-            return a.second->lastUse < b.second->lastUse;
-        });
+    // Never a line of the frame being drawn: its draw calls still name it.
+    while (bytes_ > budget || entries_.size() > entries) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->second->lastFrame != frame_ &&
+                (oldest == entries_.end() || it->second->lastUse < oldest->second->lastUse)) {
+                oldest = it;
+            }
+        }
+        if (oldest == entries_.end()) {
+            return;
+        }
         bytes_ -= oldest->second->bytes;
         entries_.erase(oldest);
     }

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/TextureTag.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -41,6 +42,9 @@ class TextCache {
     Rendered line(FontLibrary::Face face, int pixelSize, std::string_view text);
     std::size_t entryCount() const { return entries_.size(); }
     void clear();
+    // Called at the start of every drawn frame: the lines of the frame being drawn are never
+    // evicted.
+    void beginFrame() { ++frame_; }
 
   private:
     struct Entry;
@@ -52,6 +56,7 @@ class TextCache {
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t useClock_ = 0;
+    long frame_ = 0;
     std::map<Key, std::unique_ptr<Entry>, std::less<>> entries_;
 };
 

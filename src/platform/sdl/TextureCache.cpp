@@ -39,16 +39,17 @@ bool isOpaque(SDL_Surface* s) {
 }
 }  // namespace
 
-char TextureCache::OPAQUE = 0;
-
 bool TextureCache::isOpaqueTexture(SDL_Texture* texture) {
-    return SDL_GetTextureUserData(texture) == &OPAQUE;
+    const TextureTag* tag = TextureTag::of(texture);
+    return tag && tag->opaque;
 }
 
 struct TextureCache::Raster {
     SDL_Texture* texture = nullptr;
+    TextureTag tag;
     std::size_t bytes = 0;
     std::uint64_t lastUse = 0;
+    long lastFrame = 0;
     ~Raster() {
         if (texture) {
             SDL_DestroyTexture(texture);
@@ -101,6 +102,7 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
     auto key = exact ? Key{std::string(id), 0, width, height} : Key{std::string(id), step, 0, 0};
     if (auto it = rasters_.find(key); it != rasters_.end()) {
         it->second->lastUse = ++useClock_;
+        it->second->lastFrame = frame_;
         return it->second->texture;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(pic->bytes.data(), static_cast<int>(pic->bytes.size()));
@@ -121,15 +123,15 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
         return nullptr;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    if (opaque) {
-        SDL_SetTextureUserData(tex, &OPAQUE);
-    }
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     evictOver(budget_ > bytes ? budget_ - bytes : 0);
     auto raster = std::make_unique<Raster>();
     raster->texture = tex;
+    raster->tag.opaque = opaque;
+    raster->tag.attach(tex);
     raster->bytes = bytes;
     raster->lastUse = ++useClock_;
+    raster->lastFrame = frame_;
     bytes_ += bytes;
     rasters_.emplace(std::move(key), std::move(raster));
     return tex;
@@ -137,7 +139,6 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
 
 void TextureCache::beginFrame() {
     ++frame_;
-    settlesNextFrame_ = false;
     picturesSettling_ = false;
     if (frame_ % 64 == 0) {
         std::erase_if(sizesInUse_,
@@ -153,9 +154,6 @@ bool TextureCache::settled(std::string_view id, int width, int height) {
         use.frames = 1;
     }
     use.lastFrame = frame_;
-    if (use.frames == SETTLED_FRAMES - 1) {
-        settlesNextFrame_ = true;
-    }
     if (use.frames < SETTLED_FRAMES) {
         picturesSettling_ = true;
     }
@@ -163,10 +161,18 @@ bool TextureCache::settled(std::string_view id, int width, int height) {
 }
 
 void TextureCache::evictOver(std::size_t budget) {
-    while (bytes_ > budget && !rasters_.empty()) {
-        auto oldest = std::min_element(rasters_.begin(), rasters_.end(), [](auto& a, auto& b) {
-            return a.second->lastUse < b.second->lastUse;
-        });
+    // Never a raster of the frame being drawn: its draw calls still name it.
+    while (bytes_ > budget) {
+        auto oldest = rasters_.end();
+        for (auto it = rasters_.begin(); it != rasters_.end(); ++it) {
+            if (it->second->lastFrame != frame_ &&
+                (oldest == rasters_.end() || it->second->lastUse < oldest->second->lastUse)) {
+                oldest = it;
+            }
+        }
+        if (oldest == rasters_.end()) {
+            return;
+        }
         bytes_ -= oldest->second->bytes;
         rasters_.erase(oldest);
     }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/sdl/ImageLibrary.h"
+#include "platform/sdl/TextureTag.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -39,10 +40,6 @@ class TextureCache {
     void beginFrame();
     // Frames in a row at one pixel size after which a picture gets its exact raster.
     static constexpr int SETTLED_FRAMES = 3;
-    // Whether a picture of the last frame gets its exact raster when the next frame draws it
-    // at the same size again: a frame that changes the look of pictures anywhere on the screen,
-    // so a renderer that redraws only part of its frames draws that one whole.
-    bool settlesNextFrame() const { return settlesNextFrame_; }
     // Whether the last frame drew a picture from a stepped raster at a size that has not
     // settled yet: a screen that stands still must still draw the frames that settle it, or it
     // keeps the softer raster (after a resize, say) until something else moves.
@@ -64,7 +61,6 @@ class TextureCache {
         long lastFrame = -10;
         int frames = 0;
     };
-    static char OPAQUE;  // its address marks opaque textures
     bool settled(std::string_view id, int width, int height);
     void evictOver(std::size_t budget);
 
@@ -74,7 +70,6 @@ class TextureCache {
     std::size_t bytes_ = 0;
     std::uint64_t useClock_ = 0;
     long frame_ = 0;
-    bool settlesNextFrame_ = false;
     bool picturesSettling_ = false;
     std::map<Key, std::unique_ptr<Raster>> rasters_;
     std::map<Key, SizeUse> sizesInUse_;

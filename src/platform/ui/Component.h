@@ -179,11 +179,11 @@ class Component : public Observable, public std::enable_shared_from_this<Compone
     // whatever their input flags.
     bool hitsPoint(Point p) const;
 
-    // Invalidation. invalidate() redraws the whole stage; invalidateDrawing() says that only
-    // what this component draws inside its own bounds changed (a clip's next frame: same place,
-    // same size), so the stage redraws just that rectangle, or nothing while the component or
-    // a parent is hidden or fully transparent. Anything that moves, resizes, shows or hides
-    // uses the others.
+    // Invalidation: each asks the stage for a frame. invalidateDrawing() says that only what
+    // this component draws inside its own bounds changed (a clip's next frame: same place,
+    // same size), so nothing needs drawing while the component or a parent is hidden or fully
+    // transparent, or it lies off the stage. Anything that moves, resizes, shows or hides uses
+    // the others.
     void invalidate();
     void invalidateDrawing();
     void invalidateSize();

@@ -27,19 +27,9 @@ Stage::~Stage() {
 }
 
 void Stage::requestRedraw(const Rect& area) {
-    const Rect visible = area.intersection(bounds());
-    if (visible.empty()) {
-        return;
+    if (!area.intersection(bounds()).empty()) {
+        needsRedraw_ = true;
     }
-    needsRedraw_ = true;
-    changedArea_ = changedArea_.united(visible);
-}
-
-std::optional<Rect> Stage::changedArea() const {
-    if (!needsRedraw_ || wholeStage_) {
-        return std::nullopt;
-    }
-    return changedArea_;
 }
 
 void Stage::forget(Component& component) {

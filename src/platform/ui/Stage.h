@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 
 #include "platform/core/Signal.h"
 #include "platform/ui/Component.h"
@@ -22,10 +21,8 @@ namespace platform::ui {
 // Add the application's views to content().
 //
 // Drawing: needsRedraw() is true when anything on the stage changed since the last drawn
-// frame; renderStage() draws and clears it, so an idle screen is never drawn again. Most
-// changes ask for the whole stage; a change that keeps to a known rectangle (a clip showing
-// its next frame) asks for just that, and changedArea() tells a renderer that keeps the last
-// frame which part it has to draw again.
+// frame; renderStage() draws and clears it, so an idle screen is never drawn again. What
+// changed is the renderer's to find out (the SDL renderer compares each frame with the last).
 class Stage : public Component {
   public:
     static constexpr float DESIGN_WIDTH = 480;
@@ -71,22 +68,12 @@ class Stage : public Component {
     bool active() const { return active_; }
 
     bool needsRedraw() const { return needsRedraw_; }
-    // Everything is to be drawn again.
-    void requestRedraw() {
-        needsRedraw_ = true;
-        wholeStage_ = true;
-    }
-    // Only what lies in `area` (stage coordinates) changed. Several areas before a frame make
-    // the rectangle around them; an area off the stage asks for nothing.
+    // Something on the stage is to be drawn again.
+    void requestRedraw() { needsRedraw_ = true; }
+    // Only what lies in `area` (stage coordinates) changed: nothing to draw when it lies off
+    // the stage.
     void requestRedraw(const Rect& area);
-    // What the next frame has to draw: the rectangle around the changed areas, or nothing when
-    // it must draw the whole stage (some change did not say where, or none is pending).
-    std::optional<Rect> changedArea() const;
-    void markDrawn() {
-        needsRedraw_ = false;
-        wholeStage_ = false;
-        changedArea_ = {};
-    }
+    void markDrawn() { needsRedraw_ = false; }
 
   private:
     friend class Component;
@@ -112,8 +99,6 @@ class Stage : public Component {
     Signal<KeyboardEvent&> keyUp_;
     bool active_ = true;
     bool needsRedraw_ = true;
-    bool wholeStage_ = true;
-    Rect changedArea_;
 };
 
 }  // namespace platform::ui

@@ -11,6 +11,8 @@
 #include "platform/ui/BitmapImage.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/FilledRect.h"
+#include "platform/ui/Group.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MovieClip.h"
 #include "platform/ui/Stage.h"
@@ -394,73 +396,108 @@ std::string differences(const std::vector<std::uint32_t>& a, const std::vector<s
 }
 }  // namespace
 
-// A clip's new frame redraws only its rectangle of the kept frame; the result must be the
-// frame a whole redraw gives, pixel for pixel, with pictures, text, translucent fills, a
-// turned picture and clipped content around and over the clip, at an uneven scale.
+// Every frame draws again only where it differs from the last one, over the kept pixels:
+// whatever the change, the frame must be the one a whole redraw gives, pixel for pixel. The
+// scene has what the software renderer draws differently when cut by a clip (scaled copies of
+// a striped picture, turned pictures and rounded shapes), over and under what changes, at an
+// uneven scale.
 TEST_F(HeadlessRendererTest, RedrawingWhatChangedGivesTheSamePixelsAsRedrawingEverything) {
     constexpr int WIDTH = 600;
     constexpr int HEIGHT = 900;  // 1.125 pixels a unit, bars left and right
+    assets.write("images/stripes.svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'>"
+                 "<defs><linearGradient id='g'><stop offset='0' stop-color='#10e0f0'/>"
+                 "<stop offset='1' stop-color='#f02080'/></linearGradient></defs>"
+                 "<rect width='40' height='40' fill='url(#g)'/>"
+                 "<path d='M0 0h3v40h-3zM8 0h2v40h-2zM17 0h1v40h-1zM30 0h4v40h-4z' "
+                 "fill='#202020' fill-opacity='0.7'/></svg>");
     HeadlessRenderer renderer(WIDTH, HEIGHT, assets.root());
     background();
-    auto& picture = stage.content().add<ui::BitmapImage>("images/red");
-    picture.move(90.3f, 190.6f);
-    picture.setSize(57.1f, 33.3f);
+    auto& stripes = stage.content().add<ui::BitmapImage>("images/stripes");
+    stripes.move(60.3f, 170.6f);
+    stripes.setSize(97.1f, 63.3f);
     auto& clip = stage.content().add<ui::MovieClip>("clips/blink");
     clip.move(100.4f, 200.7f);
     clip.setSize(37.5f, 41.2f);
+    clip.setManualStepping(true);
     auto& label = stage.content().add<ui::Label>("Mm");
     label.move(95, 215);
-    // Over the clip: a turned picture and a translucent fill.
-    auto& turned = stage.content().add<ui::BitmapImage>("images/red");
+    auto& turned = stage.content().add<ui::BitmapImage>("images/stripes");
     turned.move(130, 190);
     turned.setSize(30, 30);
     turned.setRotation(30);
     turned.setAlpha(0.6f);
-    paint([](ui::Canvas& c) { c.fillRoundRect({110, 230, 40, 20}, 6, Color::rgb(0xffffff, 128)); });
-    // Clipped content far from the clip and next to it.
-    auto& box = stage.content().add<ui::Component>();
+    auto& veil = stage.content().add<ui::FilledRect>(Color::rgb(0xffffff, 128));
+    veil.move(110, 230);
+    veil.setSize(40, 20);
+    veil.setRadius(6);
+    auto& other = stage.content().add<ui::BitmapImage>("images/red");
+    other.move(300, 400);
+    other.setSize(50, 50);
+    auto& box = stage.content().add<ui::Group>();
     box.move(0, 600);
     box.setSize(200, 50);
     box.setClipContent(true);
-    auto& inside = box.add<ui::BitmapImage>("images/red");
+    auto& inside = box.add<ui::BitmapImage>("images/stripes");
     inside.move(-10, 10);
     inside.setSize(60, 60);
-    auto& edge = stage.content().add<ui::Component>();
-    edge.move(138, 150);
-    edge.setSize(20, 60);
-    edge.setClipContent(true);
-    auto& edgePicture = edge.add<ui::BitmapImage>("images/red");
-    edgePicture.setSize(40, 80);
 
     // The same stage drawn whole every frame, beside it.
     HeadlessRenderer reference(WIDTH, HEIGHT, assets.root());
     auto& frames = renderer.stageRenderer();
-    renderer.renderChanges(stage);
-    reference.render(stage);
-    EXPECT_EQ(frames.wholeFrames(), 1) << "nothing kept yet: the first frame is whole";
-    for (int step = 1; step <= 8; ++step) {
-        SCOPED_TRACE("step " + std::to_string(step));
-        clip.nextFrame();
-        ASSERT_TRUE(stage.changedArea().has_value());
+    auto frame = [&] {
         renderer.renderChanges(stage);
         reference.render(stage);
-        // The third frame at one size gives the still pictures their settled rasters, which
-        // changes them wherever they are: that frame is whole, the others partial.
-        EXPECT_EQ(frames.wholeFrames(), step < TextureCache::SETTLED_FRAMES - 1 ? 1 : 2);
-        EXPECT_EQ(frames.partialFrames() + frames.wholeFrames(), step + 1);
-        const ui::Color shown = clip.currentFrame() == 1 ? RED : BLUE;
-        EXPECT_TRUE(colourIs(renderer.designPixel(103, 203), shown));
+    };
+    frame();
+    EXPECT_EQ(frames.wholeFrames(), 1) << "nothing kept yet: the first frame is whole";
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"a clip's next frame", [&] { clip.nextFrame(); }},
+        {"nothing but time: the still pictures get their exact rasters", [] {}},
+        {"again", [] {}},
+        {"a picture moves by a fraction of a pixel", [&] { stripes.move(60.8f, 171.1f); }},
+        {"it grows, drawn from a stepped raster", [&] { stripes.setSize(111.3f, 72.9f); }},
+        {"a translucent rounded fill fades", [&] { veil.setAlpha(0.5f); }},
+        {"the turned picture turns", [&] { turned.setRotation(41); }},
+        {"the label's text changes", [&] { label.text = "Mmm"; }},
+        {"two overlapping pictures change places in the drawing order",
+         [&] { stage.content().setChildIndex(turned, 1); }},
+        {"a picture is removed", [&] { stage.content().removeChild(other); }},
+        {"a picture is added under the others",
+         [&] {
+             auto& added =
+                 stage.content().addChildAt(std::make_shared<ui::BitmapImage>("images/red"), 1);
+             added.move(120.5f, 210.5f);
+             added.setSize(20, 70);
+         }},
+        {"clipped content moves across the clip's edge", [&] { inside.move(170.2f, 5); }},
+        {"a clip's next frame under the moved pictures", [&] { clip.nextFrame(); }},
+    };
+    const long pixelsInAll = static_cast<long>(WIDTH) * HEIGHT;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        stage.requestRedraw();
+        frame();
         const auto partial = allPixels(renderer, WIDTH, HEIGHT);
         const auto whole = allPixels(reference, WIDTH, HEIGHT);
         EXPECT_TRUE(partial == whole) << differences(partial, whole, WIDTH);
+        long drawn = 0;
+        for (const auto& r : frames.changedPixels()) {
+            drawn += static_cast<long>(r.w) * r.h;
+        }
+        EXPECT_LT(drawn, pixelsInAll / 4) << "only around what changed";
     }
+    EXPECT_EQ(frames.wholeFrames(), 1);
 
-    // Anything else redraws everything: a move here.
-    label.move(96, 215);
-    clip.nextFrame();
-    const long partialBefore = frames.partialFrames();
-    renderer.renderChanges(stage);
-    reference.render(stage);
-    EXPECT_EQ(frames.partialFrames(), partialBefore);
-    EXPECT_TRUE(allPixels(renderer, WIDTH, HEIGHT) == allPixels(reference, WIDTH, HEIGHT));
+    // A frame asked for with nothing changed draws nothing and presents nothing.
+    stage.requestRedraw();
+    const long unchanged = frames.unchangedFrames();
+    frame();
+    EXPECT_TRUE(frames.changedPixels().empty());
+    EXPECT_EQ(frames.unchangedFrames(), unchanged + 1);
+    EXPECT_FALSE(frames.present());
 }

@@ -59,6 +59,7 @@ TEST(SdlRuntime, AWorkerThreadsPostRunsOnTheLoopAndCanEndIt) {
 
 // A picture is first drawn from a stepped raster and gets its exact one after a few frames at
 // one size; a screen that stands still must draw those frames by itself, then stop drawing.
+// Only the first frame and the one with the exact raster differ and are presented.
 TEST(SdlRuntime, AStillScreenDrawsUntilItsPicturesSettleThenRests) {
     Scheduler scheduler;
     Scheduler::ScopedInstall install(scheduler);
@@ -73,14 +74,15 @@ TEST(SdlRuntime, AStillScreenDrawsUntilItsPicturesSettleThenRests) {
         }
     });
     runtime.run(stage);
-    EXPECT_EQ(runtime.framesDrawn(), sdl::TextureCache::SETTLED_FRAMES);
+    EXPECT_EQ(runtime.framesDrawn(), 2);
+    EXPECT_EQ(runtime.stageRenderer().unchangedFrames(), sdl::TextureCache::SETTLED_FRAMES - 2);
     EXPECT_FALSE(runtime.stageRenderer().textures().picturesSettling());
     EXPECT_FALSE(stage.needsRedraw());
 }
 
 // A looping clip beside a still picture: the clip's frames are new pictures every frame and
 // never settle, yet they must not turn every frame into a whole one; only the clip's own
-// rectangle is redrawn once the still picture has settled.
+// rectangle is drawn and presented once the still picture has settled.
 TEST(SdlRuntime, ALoopingClipRedrawsOnlyItselfOnceTheStillPicturesHaveSettled) {
     Scheduler scheduler;
     Scheduler::ScopedInstall install(scheduler);
@@ -93,7 +95,22 @@ TEST(SdlRuntime, ALoopingClipRedrawsOnlyItselfOnceTheStillPicturesHaveSettled) {
     clip->move(100, 400);
     stage.content().addChild(clip);
     clip->play();
+    int outside = 0;
     auto frames = scheduler.onFrame([&] {
+        // What the frame before drew, once the still picture has settled.
+        if (scheduler.frameCount() > 2 * sdl::TextureCache::SETTLED_FRAMES) {
+            const auto& vp = runtime.letterbox().viewport();
+            const double s = runtime.letterbox().scale();
+            const SDL_Rect around{
+                static_cast<int>(vp.x + 100 * s) - 2, static_cast<int>(vp.y + 400 * s) - 2,
+                static_cast<int>(clip->width() * s) + 4, static_cast<int>(clip->height() * s) + 4};
+            for (const SDL_Rect& r : runtime.stageRenderer().changedPixels()) {
+                SDL_Rect cut;
+                if (!SDL_IntersectRect(&r, &around, &cut) || !SDL_RectEquals(&cut, &r)) {
+                    ++outside;
+                }
+            }
+        }
         if (scheduler.frameCount() == 40) {
             runtime.quit();
         }
@@ -101,7 +118,8 @@ TEST(SdlRuntime, ALoopingClipRedrawsOnlyItselfOnceTheStillPicturesHaveSettled) {
     runtime.run(stage);
     const auto& renderer = runtime.stageRenderer();
     EXPECT_GT(renderer.partialFrames(), 20);
-    EXPECT_LE(renderer.wholeFrames(), sdl::TextureCache::SETTLED_FRAMES);
+    EXPECT_EQ(renderer.wholeFrames(), 1);
+    EXPECT_EQ(outside, 0);
 }
 
 // The keys reach the window as the system's key events, and fullscreen lays the letterbox out

@@ -93,24 +93,23 @@ struct RedrawCase {
     const char* what;
     std::function<void(MovieClip& scaled, MovieClip& plain, Component& parent)> change;
     bool redraw;
-    std::optional<Rect> area;  // nothing: the whole stage
 };
 }  // namespace
 
-TEST_F(MovieClipFixture, AClipsNewFrameAsksForItsOwnRectangleAndOnlyThen) {
+TEST_F(MovieClipFixture, AClipsNewFrameAsksForARedrawOnlyWhereItShows) {
     const std::vector<RedrawCase> cases = {
         {"a step that keeps the frame: a stopped clip",
          [](MovieClip& s, MovieClip&, Component&) {
              s.stop();
              s.step();
          },
-         false, std::nullopt},
+         false},
         {"going to the frame already shown",
          [](MovieClip& s, MovieClip& p, Component&) {
              s.gotoAndStop(1);
              p.gotoAndPlay(1);
          },
-         false, std::nullopt},
+         false},
         {"a clip that does not loop, stepping at its last frame",
          [](MovieClip& s, MovieClip&, Component&) {
              s.setLoop(false);
@@ -120,24 +119,23 @@ TEST_F(MovieClipFixture, AClipsNewFrameAsksForItsOwnRectangleAndOnlyThen) {
              s.play();
              s.step();
          },
-         false, std::nullopt},
-        {"the plain clip's next frame: its own rectangle",
-         [](MovieClip&, MovieClip& p, Component&) { p.nextFrame(); }, true, Rect{300, 700, 88, 88}},
-        {"the scaled clip's next frame: its rectangle on the stage",
-         [](MovieClip& s, MovieClip&, Component&) { s.nextFrame(); }, true,
-         Rect{80, 610, 176, 176}},
-        {"both clips: the rectangle around the two",
+         false},
+        {"the plain clip's next frame", [](MovieClip&, MovieClip& p, Component&) { p.nextFrame(); },
+         true},
+        {"the scaled clip's next frame",
+         [](MovieClip& s, MovieClip&, Component&) { s.nextFrame(); }, true},
+        {"both clips",
          [](MovieClip& s, MovieClip& p, Component&) {
              s.nextFrame();
              p.nextFrame();
          },
-         true, Rect{80, 610, 308, 178}},
-        {"a new frame and a move: the whole stage",
+         true},
+        {"a new frame and a move",
          [](MovieClip& s, MovieClip& p, Component&) {
              p.nextFrame();
              s.move(41, 300);
          },
-         true, std::nullopt},
+         true},
         {"the frame changes of a clip off the stage: nothing",
          [](MovieClip& s, MovieClip&, Component& parent) {
              Stage* stage = s.stage();
@@ -146,7 +144,7 @@ TEST_F(MovieClipFixture, AClipsNewFrameAsksForItsOwnRectangleAndOnlyThen) {
              stage->markDrawn();
              s.nextFrame();
          },
-         false, std::nullopt},
+         false},
         {"the frame changes of a clip in a hidden or transparent branch: nothing",
          [](MovieClip& s, MovieClip& p, Component& parent) {
              Stage* stage = s.stage();
@@ -157,7 +155,7 @@ TEST_F(MovieClipFixture, AClipsNewFrameAsksForItsOwnRectangleAndOnlyThen) {
              s.nextFrame();
              p.nextFrame();
          },
-         false, std::nullopt},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,14 +178,12 @@ TEST_F(MovieClipFixture, AClipsNewFrameAsksForItsOwnRectangleAndOnlyThen) {
 
         c.change(scaled, plain, *parent);
         EXPECT_EQ(stage.needsRedraw(), c.redraw);
-        EXPECT_EQ(stage.changedArea(), c.area);
         renderStage(stage, canvas);
         EXPECT_FALSE(stage.needsRedraw());
-        EXPECT_EQ(stage.changedArea(), std::nullopt) << "a drawn frame forgets the area";
     }
 }
 
-TEST_F(MovieClipFixture, ClipsPlayingOnTheirOwnAskForTheirRectangleEveryFrame) {
+TEST_F(MovieClipFixture, ClipsPlayingOnTheirOwnAskForARedrawEveryFrame) {
     Stage stage;
     auto& clip = stage.content().add<MovieClip>("clips/magic");
     clip.move(10, 20);
@@ -197,7 +193,6 @@ TEST_F(MovieClipFixture, ClipsPlayingOnTheirOwnAskForTheirRectangleEveryFrame) {
     for (int frame = 0; frame < 6; ++frame) {
         scheduler.advanceFrames(1);
         ASSERT_TRUE(stage.needsRedraw());
-        EXPECT_EQ(stage.changedArea(), (Rect{10, 20, 30, 40}));
         renderStage(stage, canvas);
     }
     clip.stop();

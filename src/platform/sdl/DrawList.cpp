@@ -1,0 +1,434 @@
+#include "platform/sdl/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace platform::sdl {
+
+namespace {
+bool isEmpty(const SDL_Rect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+
+SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w);
+    const int bottom = std::min(a.y + a.h, b.y + b.h);
+    return SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+bool intersects(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.w, b.x + b.w);
+    const int bottom = std::max(a.y + a.h, b.y + b.h);
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+long long area(const SDL_Rect& r) {
+    return static_cast<long long>(r.w) * r.h;
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// The pixels SDL's renderers cover for a rectangle given in floats: each of x, y, width and
+// height cut to a whole number.
+SDL_Rect pixelsOf(const SDL_FRect& r) {
+    return SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                    static_cast<int>(r.h)};
+}
+
+class Hash {
+  public:
+    void add(std::uint64_t v) {
+        h_ ^= v + 0x9e3779b97f4a7c15ULL + (h_ << 6) + (h_ >> 2);
+        h_ *= 0xff51afd7ed558ccdULL;
+        h_ ^= h_ >> 33;
+    }
+    void add(float f) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        add(static_cast<std::uint64_t>(bits));
+    }
+    void add(int i) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(i))); }
+    void add(const SDL_Rect& r) {
+        add(r.x);
+        add(r.y);
+        add(r.w);
+        add(r.h);
+    }
+    std::uint64_t value() const { return h_; }
+
+  private:
+    std::uint64_t h_ = 0x84222325cbf29ce4ULL;
+};
+
+std::uint64_t colourWord(SDL_Color c, SDL_BlendMode blend) {
+    return static_cast<std::uint64_t>(c.r) | static_cast<std::uint64_t>(c.g) << 8 |
+           static_cast<std::uint64_t>(c.b) << 16 | static_cast<std::uint64_t>(c.a) << 24 |
+           static_cast<std::uint64_t>(static_cast<std::uint32_t>(blend)) << 32;
+}
+
+bool copiedOneToOne(SDL_Texture* texture, const SDL_Rect& pixels) {
+    int w = 0;
+    int h = 0;
+    return SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w == pixels.w &&
+           h == pixels.h;
+}
+}  // namespace
+
+void DrawList::begin() {
+    ops_.clear();
+    vertices_.clear();
+    indices_.clear();
+    clip_ = SDL_Rect{0, 0, 0, 0};
+}
+
+void DrawList::setClip(const SDL_Rect& clip) {
+    clip_ = clip;
+}
+
+void DrawList::push(Op& op) {
+    op.clip = clip_;
+    op.bounds = intersection(op.bounds, clip_);
+    if (isEmpty(op.bounds)) {
+        return;  // draws nothing
+    }
+    Hash h;
+    h.add(static_cast<std::uint64_t>(op.kind));
+    h.add(colourWord(op.color, op.blend));
+    h.add(op.serial);
+    h.add(op.clip);
+    switch (op.kind) {
+        case Kind::FILL:
+        case Kind::COPY_FLOAT:
+            h.add(op.dst.x);
+            h.add(op.dst.y);
+            h.add(op.dst.w);
+            h.add(op.dst.h);
+            break;
+        case Kind::COPY_INT:
+            h.add(op.idst);
+            break;
+        case Kind::GEOMETRY:
+            for (int i = 0; i < op.vertexCount; ++i) {
+                const SDL_Vertex& v = vertices_[static_cast<std::size_t>(op.firstVertex + i)];
+                h.add(v.position.x);
+                h.add(v.position.y);
+                h.add(v.tex_coord.x);
+                h.add(v.tex_coord.y);
+                h.add(colourWord(v.color, SDL_BLENDMODE_NONE));
+            }
+            for (int i = 0; i < op.indexCount; ++i) {
+                h.add(indices_[static_cast<std::size_t>(op.firstIndex + i)]);
+            }
+            break;
+    }
+    op.hash = h.value();
+    ops_.push_back(op);
+}
+
+void DrawList::fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend) {
+    Op op{};
+    op.kind = Kind::FILL;
+    op.blend = blend;
+    op.color = color;
+    op.clipSafe = true;
+    op.dst = rect;
+    op.bounds = pixelsOf(rect);
+    push(op);
+}
+
+void DrawList::copy(SDL_Texture* texture, std::uint64_t serial, const SDL_FRect& dst, SDL_Color mod,
+                    SDL_BlendMode blend) {
+    Op op{};
+    op.kind = Kind::COPY_FLOAT;
+    op.blend = blend;
+    op.color = mod;
+    op.texture = texture;
+    op.serial = serial;
+    op.dst = dst;
+    op.bounds = pixelsOf(dst);
+    op.clipSafe = copiedOneToOne(texture, op.bounds);
+    push(op);
+}
+
+void DrawList::copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect& dst, SDL_Color mod,
+                    SDL_BlendMode blend) {
+    Op op{};
+    op.kind = Kind::COPY_INT;
+    op.blend = blend;
+    op.color = mod;
+    op.texture = texture;
+    op.serial = serial;
+    op.idst = dst;
+    op.bounds = dst;
+    op.clipSafe = copiedOneToOne(texture, dst);
+    push(op);
+}
+
+void DrawList::geometry(SDL_Texture* texture, std::uint64_t serial, const SDL_Vertex* vertices,
+                        int vertexCount, const int* indices, int indexCount, SDL_Color mod,
+                        SDL_BlendMode blend) {
+    if (vertexCount <= 0 || indexCount <= 0) {
+        return;
+    }
+    Op op{};
+    op.kind = Kind::GEOMETRY;
+    op.blend = blend;
+    op.color = mod;
+    op.texture = texture;
+    op.serial = serial;
+    op.firstVertex = static_cast<int>(vertices_.size());
+    op.vertexCount = vertexCount;
+    op.firstIndex = static_cast<int>(indices_.size());
+    op.indexCount = indexCount;
+    float minX = std::numeric_limits<float>::max();
+    float minY = minX;
+    float maxX = std::numeric_limits<float>::lowest();
+    float maxY = maxX;
+    for (int i = 0; i < vertexCount; ++i) {
+        const SDL_FPoint& p = vertices[i].position;
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    // A pixel more all round: where a triangle's edge falls inside a pixel is SDL's to decide.
+    const int left = static_cast<int>(std::floor(minX)) - 1;
+    const int top = static_cast<int>(std::floor(minY)) - 1;
+    op.bounds = SDL_Rect{left, top, static_cast<int>(std::ceil(maxX)) + 1 - left,
+                         static_cast<int>(std::ceil(maxY)) + 1 - top};
+    op.clipSafe = false;
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    indices_.insert(indices_.end(), indices, indices + indexCount);
+    push(op);
+}
+
+void DrawList::addDamage(const SDL_Rect& r) {
+    if (isEmpty(r)) {
+        return;
+    }
+    damage_.push_back(r);
+    mergeOverlaps();
+    limitCount();
+}
+
+void DrawList::mergeOverlaps() {
+    // The last rectangle swallows every one it overlaps, and so on while it grows.
+    SDL_Rect last = damage_.back();
+    damage_.pop_back();
+    for (std::size_t i = 0; i < damage_.size();) {
+        if (intersects(damage_[i], last)) {
+            last = united(last, damage_[i]);
+            damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    damage_.push_back(last);
+}
+
+void DrawList::limitCount() {
+    if (damage_.size() <= MAX_RECTS) {
+        return;
+    }
+    // The newest goes into the rectangle it grows least.
+    const SDL_Rect added = damage_.back();
+    damage_.pop_back();
+    std::size_t best = 0;
+    long long bestGrowth = std::numeric_limits<long long>::max();
+    for (std::size_t i = 0; i < damage_.size(); ++i) {
+        const long long growth = area(united(damage_[i], added)) - area(damage_[i]);
+        if (growth < bestGrowth) {
+            bestGrowth = growth;
+            best = i;
+        }
+    }
+    const SDL_Rect merged = united(damage_[best], added);
+    damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(best));
+    damage_.push_back(merged);
+    mergeOverlaps();
+}
+
+void DrawList::growOverUnsafeCalls() {
+    bool grew = true;
+    while (grew) {
+        grew = false;
+        for (const Op& op : ops_) {
+            if (op.clipSafe) {
+                continue;
+            }
+            for (std::size_t i = 0; i < damage_.size(); ++i) {
+                if (intersects(damage_[i], op.bounds) && !contains(damage_[i], op.bounds)) {
+                    const SDL_Rect grown = united(damage_[i], op.bounds);
+                    damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(i));
+                    damage_.push_back(grown);
+                    mergeOverlaps();
+                    grew = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+const std::vector<SDL_Rect>& DrawList::finish(bool whole, const SDL_Rect& output) {
+    damage_.clear();
+    if (whole) {
+        damage_.push_back(output);
+    } else {
+        // Each call is matched with an equal call of the last frame not yet taken, in order.
+        byHash_.clear();
+        for (std::size_t j = 0; j < previous_.size(); ++j) {
+            byHash_.emplace_back(previous_[j].hash, static_cast<int>(j));
+        }
+        std::sort(byHash_.begin(), byHash_.end());
+        matched_.assign(ops_.size(), -1);
+        for (std::size_t i = 0; i < ops_.size(); ++i) {
+            auto it = std::lower_bound(byHash_.begin(), byHash_.end(),
+                                       std::pair<std::uint64_t, int>{ops_[i].hash, -1});
+            while (it != byHash_.end() && it->first == ops_[i].hash && it->second < 0) {
+                ++it;
+            }
+            if (it != byHash_.end() && it->first == ops_[i].hash) {
+                matched_[i] = it->second;
+                it->second = -1;
+            }
+        }
+        // Of the matched calls, the longest run that keeps the last frame's order stays; the
+        // others changed their place among the calls over or under them.
+        tails_.clear();
+        links_.assign(ops_.size(), -1);
+        for (std::size_t i = 0; i < ops_.size(); ++i) {
+            const int v = matched_[i];
+            if (v < 0) {
+                continue;
+            }
+            auto at =
+                std::lower_bound(tails_.begin(), tails_.end(), v, [this](int tail, int value) {
+                    return matched_[static_cast<std::size_t>(tail)] < value;
+                });
+            links_[i] = at == tails_.begin() ? -1 : *(at - 1);
+            if (at == tails_.end()) {
+                tails_.push_back(static_cast<int>(i));
+            } else {
+                *at = static_cast<int>(i);
+            }
+        }
+        kept_.assign(ops_.size(), 0);
+        previousKept_.assign(previous_.size(), 0);
+        for (int i = tails_.empty() ? -1 : tails_.back(); i >= 0;
+             i = links_[static_cast<std::size_t>(i)]) {
+            kept_[static_cast<std::size_t>(i)] = 1;
+            previousKept_[static_cast<std::size_t>(matched_[static_cast<std::size_t>(i)])] = 1;
+        }
+        for (std::size_t i = 0; i < ops_.size(); ++i) {
+            if (!kept_[i]) {
+                addDamage(intersection(ops_[i].bounds, output));
+            }
+        }
+        for (std::size_t j = 0; j < previous_.size(); ++j) {
+            if (!previousKept_[j]) {
+                addDamage(intersection(previous_[j].bounds, output));
+            }
+        }
+        if (!damage_.empty()) {
+            growOverUnsafeCalls();
+            for (SDL_Rect& r : damage_) {
+                r = intersection(r, output);
+            }
+        }
+    }
+    previous_.clear();
+    for (const Op& op : ops_) {
+        previous_.push_back(Summary{op.hash, op.bounds});
+    }
+    return damage_;
+}
+
+bool DrawList::covers(const Op& op, const SDL_Rect& area) {
+    // Every pixel of the area replaced, whatever lay under it.
+    return op.kind != Kind::GEOMETRY && op.blend == SDL_BLENDMODE_NONE && op.color.a == 255 &&
+           contains(op.bounds, area);
+}
+
+void DrawList::replay(SDL_Renderer* renderer) const {
+    for (const SDL_Rect& area : damage_) {
+        // As a whole frame starts: black, then every call in order; but what an opaque call
+        // covers wholly (a background) need not be drawn under it.
+        std::size_t first = ops_.size();
+        while (first > 0 && !covers(ops_[first - 1], area)) {
+            --first;
+        }
+        SDL_RenderSetClipRect(renderer, &area);
+        if (first == 0) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer, &area);
+        } else {
+            --first;
+        }
+        SDL_Rect current = area;
+        for (std::size_t k = first; k < ops_.size(); ++k) {
+            const Op& op = ops_[k];
+            if (!intersects(op.bounds, area)) {
+                continue;
+            }
+            const SDL_Rect clip = intersection(op.clip, area);
+            if (!sameRect(clip, current)) {
+                SDL_RenderSetClipRect(renderer, &clip);
+                current = clip;
+            }
+            const SDL_Color& c = op.color;
+            switch (op.kind) {
+                case Kind::FILL:
+                    SDL_SetRenderDrawBlendMode(renderer, op.blend);
+                    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+                    SDL_RenderFillRectF(renderer, &op.dst);
+                    break;
+                case Kind::COPY_FLOAT:
+                case Kind::COPY_INT:
+                    SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
+                    SDL_SetTextureAlphaMod(op.texture, c.a);
+                    SDL_SetTextureBlendMode(op.texture, op.blend);
+                    if (op.kind == Kind::COPY_FLOAT) {
+                        SDL_RenderCopyF(renderer, op.texture, nullptr, &op.dst);
+                    } else {
+                        SDL_RenderCopy(renderer, op.texture, nullptr, &op.idst);
+                    }
+                    break;
+                case Kind::GEOMETRY:
+                    if (op.texture) {
+                        SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
+                        SDL_SetTextureAlphaMod(op.texture, c.a);
+                        SDL_SetTextureBlendMode(op.texture, op.blend);
+                    } else {
+                        SDL_SetRenderDrawBlendMode(renderer, op.blend);
+                    }
+                    SDL_RenderGeometry(renderer, op.texture, vertices_.data() + op.firstVertex,
+                                       op.vertexCount, indices_.data() + op.firstIndex,
+                                       op.indexCount);
+                    break;
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace platform::sdl
