@@ -252,6 +252,13 @@ def draw_logo(s):
             s.path(f"M{200 + side * 50} {60 + k * 14} Q{x + side * 30} {20 + k * 16} {x + side * 36} {44 + k * 16} "
                    f"Q{x} {70 + k * 12} {200 + side * 50} {74 + k * 14} Z", fill=s.shade("#f4f6fa", .3, .3),
                    stroke=OUTLINE, sw=2.5)
+    draw_crest(s)
+    banner(s, 40, 128, 320, 70, "#2f58b8")
+    lettering.draw(s, "VELLODRIM", 200, 180, 0.38)
+
+
+def draw_crest(s):
+    """The shield, the crossed swords and the star of the logo, around (200, 68)."""
     s.open("translate(140 10) scale(1.2)")
     s.path(items.HEATER, fill=s.shade(GOLD, .5), stroke=OUTLINE, sw=3)
     s.path(items.HEATER_IN, fill=s.shade("#b8202a"), stroke=OUTLINE, sw=2)
@@ -261,8 +268,20 @@ def draw_logo(s):
     items.sword(s, 50, 70, 35, 52, 12, GOLD, guard_w=24)
     s.close()
     s.poly(star_points(200, 60, 14, 6, 5), fill=s.shade("#ffe27a", .5), stroke=OUTLINE, sw=2)
-    banner(s, 40, 128, 320, 70, "#2f58b8")
-    lettering.draw(s, "VELLODRIM", 200, 180, 0.38)
+
+
+def app_icon():
+    """The desktop's icon of the game: the logo's crest on a board tile, without lettering, so
+    that it still reads at 16 pixels."""
+    s = Svg(256, 256, 100, 100)
+    s.rect(5, 7, 90, 90, 18, fill=OUTLINE, opacity=0.35)
+    s.rect(5, 4, 90, 90, 18, fill=s.rad([(0, "#6a5a9a"), (0.7, "#2f2446"), (1, "#1a1226")], 0.35, 0.3, 0.8),
+           stroke=GOLD, sw=4)
+    s.circle(50, 46, 38, fill=s.glow("#ffe27a", 0.5))
+    s.open("translate(-96 -4) scale(0.73)")
+    draw_crest(s)
+    s.close()
+    return s
 
 
 def result_picture(kind):
@@ -412,7 +431,7 @@ def make(root):
                 ("level_play", small(p_level_play)), ("level_complete", small(p_complete)),
                 ("lock", small(p_lock)), ("thumbs_up", small(p_thumbs_up)),
                 ("armor_icon", small(p_armor_icon, 32)), ("flag_en", flag_en()), ("flag_ru", flag_ru()),
-                ("logo", logo()),
+                ("logo", logo()), ("app_icon", app_icon()),
                 ("win", result_picture("win")), ("lose", result_picture("lose")),
                 ("level_up", result_picture("level_up")), ("store_badge", store_badge()),
                 ("grid_background", grid_background()),

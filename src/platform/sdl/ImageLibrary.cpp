@@ -21,6 +21,18 @@ std::optional<std::string> readFile(const std::filesystem::path& p) {
 }
 }  // namespace
 
+SDL_Surface* ImageLibrary::rasterise(const Picture& picture, int width, int height) {
+    SDL_RWops* rw =
+        SDL_RWFromConstMem(picture.bytes.data(), static_cast<int>(picture.bytes.size()));
+    if (!rw) {
+        return nullptr;
+    }
+    SDL_Surface* surface =
+        picture.svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    return surface;
+}
+
 ImageLibrary::ImageLibrary(AssetLocator assets) : assets_(std::move(assets)) {}
 
 const ImageLibrary::Picture* ImageLibrary::picture(std::string_view id) {

@@ -9,6 +9,8 @@
 
 #include "platform/sdl/AssetLocator.h"
 
+struct SDL_Surface;
+
 namespace platform::sdl {
 
 // The picture files behind asset ids, read once and kept in memory for rasterising at any size
@@ -28,6 +30,10 @@ class ImageLibrary {
         Size natural;  // an SVG's document size, a bitmap's pixels
         std::filesystem::path file;
     };
+
+    // A picture's pixels at width x height (an SVG rasterised at that size, a bitmap as it
+    // is); nullptr when it does not decode. The caller frees the surface.
+    static SDL_Surface* rasterise(const Picture& picture, int width, int height);
 
     explicit ImageLibrary(AssetLocator assets);
     ImageLibrary(const ImageLibrary&) = delete;

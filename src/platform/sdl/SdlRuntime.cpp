@@ -13,6 +13,7 @@
 
 #include "BuildSettings.h"
 #include "platform/core/Scheduler.h"
+#include "platform/sdl/AppIcon.h"
 #include "platform/sdl/DisplayInfo.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/LaunchImage.h"
@@ -91,6 +92,7 @@ SdlRuntime::SdlRuntime(RuntimeOptions options)
     }
     SDL_SetWindowMinimumSize(window_, static_cast<int>(Letterbox::DESIGN_WIDTH / 4),
                              static_cast<int>(Letterbox::DESIGN_HEIGHT / 4));
+    AppIcon::applyTo(window_, images_);
     renderer_ = RendererChoice::create(window_, options_.softwareRenderer, options_.vsync);
     if (!renderer_) {
         SDL_DestroyWindow(window_);
