@@ -1,7 +1,6 @@
 #include "platform/sdl/LaunchImage.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,16 +14,6 @@ namespace {
 // Past this a raster costs more than it shows; the renderer scales the rest.
 constexpr double MAX_RASTER_SIDE = 4096;
 
-SDL_Surface* rasterise(const ImageLibrary::Picture& pic, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromConstMem(pic.bytes.data(), static_cast<int>(pic.bytes.size()));
-    if (!rw) {
-        return nullptr;
-    }
-    SDL_Surface* surface = pic.svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
-    return surface;
-}
-
 // The shipped raster when the picture is shown no larger than it.
 SDL_Surface* shippedRaster(ImageLibrary& images, double width, double height) {
     const ImageLibrary::Picture* raster = images.picture(LAUNCH_RASTER_ID);
@@ -32,7 +21,7 @@ SDL_Surface* shippedRaster(ImageLibrary& images, double width, double height) {
         height > raster->natural.height + 0.5) {
         return nullptr;
     }
-    return rasterise(*raster, 0, 0);
+    return ImageLibrary::rasterise(*raster, 0, 0);
 }
 }  // namespace
 
@@ -41,8 +30,8 @@ SDL_Surface* rasteriseLaunchImage(ImageLibrary& images) {
     if (!pic) {
         return nullptr;
     }
-    return rasterise(*pic, static_cast<int>(std::lround(pic->natural.width)),
-                     static_cast<int>(std::lround(pic->natural.height)));
+    return ImageLibrary::rasterise(*pic, static_cast<int>(std::lround(pic->natural.width)),
+                                   static_cast<int>(std::lround(pic->natural.height)));
 }
 
 bool drawLaunchImage(SDL_Renderer* renderer, ImageLibrary& images, const Letterbox& letterbox) {
@@ -64,7 +53,7 @@ bool drawLaunchImage(SDL_Renderer* renderer, ImageLibrary& images, const Letterb
         const double shrink = std::min(1.0, MAX_RASTER_SIDE / std::max(where.w, where.h));
         const int width = std::max(1, static_cast<int>(std::lround(where.w * shrink)));
         const int height = std::max(1, static_cast<int>(std::lround(where.h * shrink)));
-        surface = rasterise(*pic, width, height);
+        surface = ImageLibrary::rasterise(*pic, width, height);
         if (!surface) {
             images.markDamaged(LAUNCH_IMAGE_ID);
             return false;
