@@ -43,52 +43,39 @@ TEST(AnalyticsClient, PostsEachEventAsJsonWithTheKeyOnlyInItsHeader) {
     EXPECT_EQ(r.headers, std::vector<std::string>{std::string("X-Game-Key: ") + KEY});
 }
 
-TEST(AnalyticsClient, AnEmptyOrUnsafeEndpointSendsNothing) {
-    const std::pair<const char*, bool> cases[] = {
-        {"", false},                                    // off, and no complaint
-        {"http://analytics.example.com/events", true},  // would expose the key
-        {"file:///tmp/events", true},
-        {"not an address", true},
+// The key must never cross the network in the clear: an endpoint is used only when it is https,
+// or plain http to this machine, and "this machine" is the host libcurl parses out of the
+// address (a user name, a longer host or a query that merely starts like a loopback address is
+// another host). An empty endpoint is off without a complaint.
+TEST(AnalyticsClient, SendsOnlyToAnHttpsOrLoopbackEndpoint) {
+    enum Verdict { OFF, REFUSED, USED };
+    const std::pair<const char*, Verdict> cases[] = {
+        {"", OFF},
+        {"http://analytics.example.com/events", REFUSED},
+        {"file:///tmp/events", REFUSED},
+        {"not an address", REFUSED},
+        {"http://127.0.0.1:8080/events", USED},
+        {"http://localhost/events", USED},
+        {"HTTP://LocalHost:9000/", USED},
+        {"http://[::1]:8080/events", USED},
+        {"https://127.0.0.1.example.org/events", USED},
+        {"http://localhost:80@example.org/", REFUSED},
+        {"http://127.0.0.1:80@example.org/", REFUSED},
+        {"http://127.0.0.1.example.org/events", REFUSED},
+        {"http://localhost.example.org/", REFUSED},
+        {"http://example.org/?next=http://localhost/", REFUSED},
+        {"http://[::1].example.org/", REFUSED},
     };
-    for (const auto& [endpoint, complains] : cases) {
+    for (const auto& [endpoint, verdict] : cases) {
         SCOPED_TRACE(endpoint);
         fakes::FakeHttpClient http;
         AnalyticsClient analytics(http, endpoint);
         analytics.start("0123456789abcdef", KEY, "1.0");
         analytics.logEvent("trackLevel", {{"levelValue", 1}});
-        EXPECT_FALSE(analytics.enabled());
-        EXPECT_TRUE(http.sent.empty());
-        EXPECT_EQ(!analytics.startError().empty(), complains);
+        EXPECT_EQ(analytics.enabled(), verdict == USED) << analytics.startError();
+        EXPECT_EQ(http.sent.size(), verdict == USED ? 1u : 0u);
+        EXPECT_EQ(analytics.startError().empty(), verdict != REFUSED);
         EXPECT_EQ(analytics.startError().find(KEY), std::string::npos);
-    }
-}
-
-// Plain http is for this machine only, and "this machine" is the host libcurl parses out of the
-// address: a user name, a longer host or a query that merely starts like a loopback address is
-// another host.
-TEST(AnalyticsClient, PlainHttpIsAcceptedOnlyForALoopbackHost) {
-    const std::pair<const char*, bool> cases[] = {
-        {"http://127.0.0.1:8080/events", true},
-        {"http://localhost/events", true},
-        {"HTTP://LocalHost:9000/", true},
-        {"http://[::1]:8080/events", true},
-        {"https://127.0.0.1.example.org/events", true},
-        {"http://localhost:80@example.org/", false},
-        {"http://127.0.0.1:80@example.org/", false},
-        {"http://127.0.0.1.example.org/events", false},
-        {"http://localhost.example.org/", false},
-        {"http://example.org/?next=http://localhost/", false},
-        {"http://[::1].example.org/", false},
-    };
-    for (const auto& [endpoint, accepted] : cases) {
-        SCOPED_TRACE(endpoint);
-        fakes::FakeHttpClient http;
-        AnalyticsClient analytics(http, endpoint);
-        analytics.start("0123456789abcdef", KEY, "1.0");
-        analytics.logEvent("trackLevel", {{"levelValue", 1}});
-        EXPECT_EQ(analytics.enabled(), accepted) << analytics.startError();
-        EXPECT_EQ(http.sent.size(), accepted ? 1u : 0u);
-        EXPECT_EQ(analytics.startError().empty(), accepted);
     }
 }
 
