@@ -4,6 +4,7 @@
 #include "gateway/ANEGatewayClass.h"
 #include "gateway/AndroidGateway.h"
 #include "model/Const.h"
+#include "platform/core/ProblemLog.h"
 #include "platform/core/Scheduler.h"
 #include "platform/eventmap/InstanceCache.h"
 #include "platform/ui/ResourceManager.h"
@@ -84,9 +85,9 @@ void MobileGame::loadTexts() {
     auto& texts = platform::ui::ResourceManager::current();
     const auto folder = (environment_.assetFolder / "locale").string();
     for (const char* locale : {ApplicationView::ENGLISH_LOCALE, ApplicationView::RUSSIAN_LOCALE}) {
-        if (const auto error = texts.loadBundle(folder, locale);
-            !error.empty() && environment_.log) {
-            environment_.log("Texts " + error);
+        // Unread, its texts would show as raw keys: the log says which file and why.
+        if (const auto error = texts.loadBundle(folder, locale); !error.empty()) {
+            platform::ProblemLog::write("Texts " + error);
         }
     }
 }

@@ -47,9 +47,6 @@ struct ApplicationEnvironment {
     platform::UserSettings userSettings;
     // Closes the application.
     std::function<void()> exit;
-    // Says a problem the player would otherwise only see as raw keys (a texts file that cannot
-    // be read): one line naming the file and the reason.
-    std::function<void(const std::string&)> log;
     // The desktop's stand-ins for the phone's advertising, leaderboard and share screens; the
     // application draws each one it is given.
     std::shared_ptr<platform::services::HouseAdPlugin> houseAds;

@@ -64,7 +64,6 @@ int main() {
                                                           platform::UserSettings::STORE_NAME);
         environment.userSettings = platform::UserSettings(settingsFile.data());
         environment.exit = [&runtime] { runtime.quit(); };
-        environment.log = [](const std::string& line) { platform::sdl::SdlLog::problem(line); };
         environment.houseAds = services.advertising;
         environment.leaderboard = services.leaderboard;
         environment.shareCard = services.share;

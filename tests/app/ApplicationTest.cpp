@@ -11,6 +11,7 @@
 #include "events/PauseEvent.h"
 #include "gateway/ANEGatewayClass.h"
 #include "platform/core/EventBus.h"
+#include "platform/core/ProblemLog.h"
 #include "platform/ui/KeyCode.h"
 #include "platform/ui/ResourceManager.h"
 #include "support/GameHarness.h"
@@ -244,17 +245,21 @@ TEST(ApplicationLanguage, ATextsFileThatCannotBeReadIsSaidWithItsFileAndReason) 
     fakes::TempFolder assets;
     std::filesystem::create_directories(assets.path() / "locale");
     std::ofstream(assets.path() / "locale" / "en_US.json") << R"({"play": "Play",})";
+    std::vector<std::string> problems;
+    const platform::ProblemLog::ScopedSink log(
+        [&problems](const std::string& line) { problems.push_back(line); });
     GameHarness h({.assetFolder = assets.path()});
     EXPECT_EQ(h.view().currentState(), MobileGame::STATE_START_GAME);
-    ASSERT_EQ(h.problems.size(), 2u);
+    ASSERT_EQ(problems.size(), 2u);
     const auto english = (assets.path() / "locale" / "en_US.json").string();
     const auto russian = (assets.path() / "locale" / "ru_RU.json").string();
-    EXPECT_EQ(h.problems[0].rfind("Texts " + english + ": parse error at line 1", 0), 0u)
-        << h.problems[0];
-    EXPECT_EQ(h.problems[1], "Texts " + russian + ": cannot be opened");
+    EXPECT_EQ(problems[0].rfind("Texts " + english + ": parse error at line 1", 0), 0u)
+        << problems[0];
+    EXPECT_EQ(problems[1], "Texts " + russian + ": cannot be opened");
 
+    problems.clear();
     h.restart();
-    EXPECT_TRUE(h.problems.empty()) << "the shipped texts read without a word";
+    EXPECT_TRUE(problems.empty()) << "the shipped texts read without a word";
 }
 
 TEST(ApplicationLanguage, AFlagPickedOnTheStartPageTakesEffectAtOnce) {

@@ -66,7 +66,6 @@ void GameHarness::start(const HarnessOptions& options) {
     sharing = std::make_shared<fakes::FakeSharePlugin>();
     http = std::make_shared<fakes::FakeHttpClient>();
     exitRequests = 0;
-    problems.clear();
     houseAds.reset();
     leaderboard.reset();
     shareCard.reset();
@@ -92,7 +91,6 @@ void GameHarness::start(const HarnessOptions& options) {
     environment.audio = audio;
     environment.urlOpener = browser;
     environment.exit = [this] { ++exitRequests; };
-    environment.log = [this](const std::string& line) { problems.push_back(line); };
     environment.houseAds = houseAds;
     environment.leaderboard = leaderboard;
     environment.shareCard = shareCard;

@@ -103,8 +103,6 @@ class GameHarness {
     std::shared_ptr<platform::services::ShareCard> shareCard;
     std::shared_ptr<fakes::FakeClipboard> clipboard;
     int exitRequests = 0;
-    // What the application logged as problems.
-    std::vector<std::string> problems;
 
   private:
     void start(const HarnessOptions& options);
