@@ -5,6 +5,7 @@
 #include <string>
 
 #include "MobileGame.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scheduler.h"
 #include "platform/sdl/HeadlessRenderer.h"
 #include "platform/services/HouseAdPlugin.h"
@@ -109,6 +110,8 @@ class GameHarness {
     void end();
 
     fakes::TempFolder data_;
+    // The same deals, particles and advertising draws in every run, so pictures compare.
+    platform::ScopedFixedSeeds seeds_{1};
     platform::Scheduler scheduler_;
     platform::Scheduler::ScopedInstall clock_{scheduler_};
     std::unique_ptr<platform::sdl::HeadlessRenderer> renderer_;

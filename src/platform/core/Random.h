@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace platform {
@@ -26,7 +27,22 @@ class SeededRandom final : public Random {
     std::mt19937_64 engine_;
 };
 
-// A generator seeded from the system's entropy; what play uses.
+// A generator seeded from the system's entropy; what play uses. While a ScopedFixedSeeds is
+// alive, each call gives the next generator of a fixed sequence instead.
 std::unique_ptr<Random> makeUnseededRandom();
+
+// Makes every generator that makeUnseededRandom() hands out in its lifetime (the board's deals,
+// the particles, the advertising draw) seeded from `firstSeed` on, one more for each: a test
+// that plays the whole game then deals the same boards and draws the same pictures every run.
+class ScopedFixedSeeds {
+  public:
+    explicit ScopedFixedSeeds(std::uint64_t firstSeed);
+    ~ScopedFixedSeeds();
+    ScopedFixedSeeds(const ScopedFixedSeeds&) = delete;
+    ScopedFixedSeeds& operator=(const ScopedFixedSeeds&) = delete;
+
+  private:
+    std::optional<std::uint64_t> previous_;
+};
 
 }  // namespace platform
