@@ -52,6 +52,8 @@ add_custom_command(OUTPUT ${icon_pngs}
     DEPENDS app_icon_png ${VELLODRIM_ICON_SVG}
     COMMENT "Rasterising the application icon")
 add_custom_target(app_icons ALL DEPENDS ${icon_pngs})
+# Built with the game, so that installing after a build of the game alone (scripts/run) works.
+add_dependencies(vellodrim app_icons)
 install(DIRECTORY ${VELLODRIM_ICON_THEME} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${VELLODRIM_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
     RENAME ${VELLODRIM_APPLICATION_ID}.svg)
