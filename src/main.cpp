@@ -26,7 +26,7 @@ int main() {
         missing.report(platform::sdl::SdlRuntime::languageCode());
         return 1;
     }
-    // The stores' problems go to the same log as the runtime's.
+    // What the code below the runtime finds wrong (a kept file, a texts file) goes to its log.
     const platform::ProblemLog::ScopedSink log(
         [](const std::string& line) { platform::sdl::SdlLog::problem(line); });
     // Found and locked before any file in it is read or written.

@@ -53,8 +53,10 @@ void SdlDataFolder::tellAnotherCopyRuns() const {
     }
     chain.push_back("en_US");
     texts.setLocaleChain(chain);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, build_settings::APPLICATION_NAME,
-                             texts.getString("alreadyRunning.message").c_str(), nullptr);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, build_settings::APPLICATION_NAME,
+                                 texts.getString("alreadyRunning.message").c_str(), nullptr) != 0) {
+        SdlLog::problem(std::string("The message box cannot be shown: ") + SDL_GetError());
+    }
 }
 
 }  // namespace platform::sdl

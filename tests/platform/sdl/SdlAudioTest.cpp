@@ -2,12 +2,11 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "AssetFolder.h"
 #include "platform/sdl/SdlAudio.h"
+#include "support/ScopedEnvironment.h"
 
 using platform::sdl::AssetLocator;
 using platform::sdl::SdlAudio;
@@ -25,30 +24,10 @@ class SdlAudioTest : public ::testing::Test {
     AssetFolder assets;
 };
 
-// Puts SDL_AUDIODRIVER back as it was.
-class AudioDriver {
-  public:
-    explicit AudioDriver(const char* name) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) {
-            old_ = old;
-        }
-        setenv("SDL_AUDIODRIVER", name, 1);
-    }
-    ~AudioDriver() {
-        if (old_) {
-            setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
-        } else {
-            unsetenv("SDL_AUDIODRIVER");
-        }
-    }
-
-  private:
-    std::optional<std::string> old_;
-};
 }  // namespace
 
 TEST_F(SdlAudioTest, PlaysAssetsOnChannelsThatSpeakOnlyForTheirOwnSound) {
-    AudioDriver driver("dummy");
+    const fakes::ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
     SdlAudio audio{AssetLocator(assets.root())};
     ASSERT_TRUE(audio.hasDevice());
 
@@ -85,7 +64,7 @@ TEST_F(SdlAudioTest, PlaysAssetsOnChannelsThatSpeakOnlyForTheirOwnSound) {
 }
 
 TEST_F(SdlAudioTest, WithoutAnAudioDeviceEverySoundIsSilenceAndNothingFails) {
-    AudioDriver driver("no_such_driver");
+    const fakes::ScopedEnvironment driver("SDL_AUDIODRIVER", "no_such_driver");
     SdlAudio audio{AssetLocator(assets.root())};
     EXPECT_FALSE(audio.hasDevice());
     EXPECT_FALSE(audio.play("music/menu", IAudio::LOOP_FOREVER));
@@ -93,7 +72,7 @@ TEST_F(SdlAudioTest, WithoutAnAudioDeviceEverySoundIsSilenceAndNothingFails) {
 }
 
 TEST_F(SdlAudioTest, AChannelHandleOutlivingTheAudioServiceDoesNothing) {
-    AudioDriver driver("dummy");
+    const fakes::ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
     std::shared_ptr<platform::services::IAudioChannel> channel;
     {
         SdlAudio audio{AssetLocator(assets.root())};
@@ -107,7 +86,7 @@ TEST_F(SdlAudioTest, AChannelHandleOutlivingTheAudioServiceDoesNothing) {
 // Tracks stream through the mixer's one music stream: a new track ends the one before, whose
 // handle then does nothing.
 TEST_F(SdlAudioTest, ANewTrackEndsThePreviousOneWhoseHandleNoLongerSpeaks) {
-    AudioDriver driver("dummy");
+    const fakes::ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
     assets.writeWav("music/battle.wav", 5000);
     SdlAudio audio{AssetLocator(assets.root())};
     ASSERT_TRUE(audio.hasDevice());
@@ -129,7 +108,7 @@ TEST_F(SdlAudioTest, ANewTrackEndsThePreviousOneWhoseHandleNoLongerSpeaks) {
 // starts then, with the volume its handle was given meanwhile (a switched-off track plays on
 // silent); a sound effect before then is not heard.
 TEST_F(SdlAudioTest, ATrackAskedForBeforeTheDeviceOpensStartsWhenItOpens) {
-    AudioDriver driver("dummy");
+    const fakes::ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
     {
         SdlAudio audio(AssetLocator(assets.root()), false);
         EXPECT_FALSE(audio.hasDevice());

@@ -9,39 +9,16 @@
 #include "platform/sdl/LogCapture.h"
 #include "platform/sdl/SdlDataFolder.h"
 #include "platform/services/FolderLock.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 using platform::sdl::SdlDataFolder;
 namespace fs = std::filesystem;
 
-namespace {
-
-// XDG_DATA_HOME set for one scope, so the test leaves the user's own folders alone.
-class DataHome {
-  public:
-    explicit DataHome(const fs::path& home) {
-        if (const char* old = std::getenv("XDG_DATA_HOME")) {
-            old_ = old;
-        }
-        setenv("XDG_DATA_HOME", home.c_str(), 1);
-    }
-    ~DataHome() {
-        if (old_) {
-            setenv("XDG_DATA_HOME", old_->c_str(), 1);
-        } else {
-            unsetenv("XDG_DATA_HOME");
-        }
-    }
-
-  private:
-    std::optional<std::string> old_;
-};
-
-}  // namespace
-
 TEST(SdlDataFolder, IsTheApplicationsOwnFolderLockedForThisCopy) {
     fakes::TempFolder home;
-    DataHome scope(home.path());
+    // Below a temporary XDG_DATA_HOME, so the test leaves the user's own folders alone.
+    const fakes::ScopedEnvironment scope("XDG_DATA_HOME", home.path());
     const SdlDataFolder data;
     EXPECT_FALSE(data.anotherCopyRuns());
     EXPECT_EQ(data.path().lexically_normal(),
@@ -56,7 +33,7 @@ TEST(SdlDataFolder, IsTheApplicationsOwnFolderLockedForThisCopy) {
 TEST(SdlDataFolder, NoFolderFromTheSystemIsSaidAndGivesAnEmptyPath) {
     fakes::TempFolder temp;
     std::ofstream(temp.path() / "not-a-folder") << "x";
-    DataHome scope(temp.path() / "not-a-folder");
+    const fakes::ScopedEnvironment scope("XDG_DATA_HOME", temp.path() / "not-a-folder");
     const LogCapture log;
     const SdlDataFolder data;
     EXPECT_TRUE(data.path().empty());
