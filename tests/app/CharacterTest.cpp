@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "events/MainManagerEvent.h"
@@ -124,6 +125,25 @@ TEST(CharacterPoints, SaveMakesThePendingPointsTheHerosAndWritesThem) {
     EXPECT_EQ(saved["armor"], armor + 1);
     EXPECT_EQ(saved["maxHealth"], maxHealth + healthStep);
     EXPECT_EQ(saved["freePoints"], 1);
+}
+
+// A save may hold the largest int as a stat and as free points: spending them saturates
+// instead of wrapping, and the hero written then still loads.
+TEST(CharacterPoints, PointsOnAStatAtTheEdgeOfTheIntRangeSaturate) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    GameHarness h;
+    auto& hero = heroWithPoints(h, MAX);
+    hero.maxHealth = MAX - 3;
+    GameFlows::post(MainManagerEvent::OPEN_CHARACTER_PAGE);
+    auto& page = *h.view().character;
+    h.tap("maxHealthPointPlus");
+    h.tap("maxHealthPointPlus");
+    EXPECT_EQ(page.maxHealthPoint->summaryStatValue(), MAX);
+    h.tap("characterSaveBtn");
+    EXPECT_EQ(savedHero(h)["maxHealth"], MAX);
+    EXPECT_EQ(savedHero(h)["freePoints"], MAX - 2);
+    h.restart();
+    EXPECT_TRUE(h.model().haveSave());
 }
 
 TEST(CharacterPoints, LeavingDropsNothingButComingBackStartsAfresh) {

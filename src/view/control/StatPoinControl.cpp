@@ -89,6 +89,12 @@ platform::Connection StatPoinControl::onStatValueChange(std::function<void(int)>
     return statValue_.onChange([fn = std::move(fn)](int, int now) { fn(now); });
 }
 
+int StatPoinControl::summaryStatValue() const {
+    // A stat and the points a save may hold are each within the int range, their sum not.
+    return platform::SaturatingInt::fromWide(std::int64_t{statValue()} +
+                                             std::int64_t{thisPoint()} * factor());
+}
+
 void StatPoinControl::plusClickHandler() {
     thisPoint = thisPoint() + 1;
     reservePoints = reservePoints() + 1;
@@ -106,8 +112,7 @@ void StatPoinControl::save() {
     if (points == 0) {
         return;
     }
-    setStatValue(platform::SaturatingInt::fromWide(std::int64_t{statValue()} +
-                                                   std::int64_t{points} * factor()));
+    setStatValue(summaryStatValue());
     reservePoints = reservePoints() - points;
     freePoints = freePoints() - points;
     thisPoint = 0;

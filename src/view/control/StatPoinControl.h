@@ -35,7 +35,7 @@ class StatPoinControl : public platform::ui::Group {
     [[nodiscard]] platform::Connection onStatValueChange(std::function<void(int)> fn);
 
     // The preview: the stat with the pending points added.
-    int summaryStatValue() const { return statValue() + thisPoint() * factor(); }
+    int summaryStatValue() const;
 
     void plusClickHandler();
     void minusClickHandler();
