@@ -9,6 +9,7 @@
 #include "events/PauseEvent.h"
 #include "gateway/ANEGatewayClass.h"
 #include "model/entity/GameSharedObject.h"
+#include "platform/ui/AssetMetrics.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/VerticalLayout.h"
@@ -196,6 +197,8 @@ void GameArea::buildLayout() {
     mainContainer_->setName("mainContainer");
     mainContainer_->setLevelPlayingData(&levelPlayingData_);
     boardArea_->addChild(mainContainer_);
+    boardPictures_ = std::make_shared<platform::ui::PicturePreparation>();
+    boardArea_->addChild(boardPictures_);
     effectContainer_ = std::make_shared<EffectContainer>();
     effectContainer_->setName("effectContainer");
     boardArea_->addChild(effectContainer_);
@@ -354,9 +357,35 @@ void GameArea::open() {
     levelPlayingData_.createNewItems();
     levelBattleData_.createNewBattle();
     effectContainer_->buildParticleSystem();
+    prepareLevelPictures();
     if (!timer_.active()) {
         timer_ = platform::Scheduler::current().setInterval(TIMER_INTERVAL,
                                                             [this] { timer_timerHandler(); });
+    }
+}
+
+void GameArea::prepareLevelPictures() {
+    // The clips of the level's actions, on either fighter, and the stars of the bursts: made
+    // ready as the battle opens rather than while its first runs play.
+    std::vector<std::string> clips;
+    if (const auto& level = levelData()) {
+        for (const auto& kind : *level->itemTypes()) {
+            if (!kind || !kind->action()) {
+                continue;
+            }
+            for (bool armoured : {false, true}) {
+                const std::string clip = kind->action()->effect(armoured);
+                if (!clip.empty() && std::find(clips.begin(), clips.end(), clip) == clips.end()) {
+                    clips.push_back(clip);
+                }
+            }
+        }
+    }
+    battleEffectPersonage_->prepareClips(clips);
+    battleEffectMonster_->prepareClips(clips);
+    for (const char* star : EffectContainer::STAR_ASSETS) {
+        const auto size = platform::ui::AssetMetrics::current().imageSize(star);
+        boardPictures_->add(star, {0, 0, size.width, size.height});
     }
 }
 

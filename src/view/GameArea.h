@@ -20,6 +20,7 @@
 #include "platform/ui/Group.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizedText.h"
+#include "platform/ui/PicturePreparation.h"
 #include "view/game/EffectContainer.h"
 #include "view/game/EffectTextContainer.h"
 #include "view/game/EffectUnitContainer.h"
@@ -96,6 +97,8 @@ class GameArea : public platform::ui::Group, public IGameArea {
     platform::Property<double> timeForRespawn{this, "timeForRespawn",
                                               static_cast<double>(Const::RESPAWN_TIME)};
     void startRespawnTime();
+    // The pictures the level's battle will show, made ready in its first frame.
+    void prepareLevelPictures();
     void finishGame();
 
     void creationCompleteHandler();
@@ -127,6 +130,7 @@ class GameArea : public platform::ui::Group, public IGameArea {
     std::shared_ptr<platform::ui::Group> mainWrapper_;
     std::shared_ptr<platform::ui::Group> boardHolder_;
     std::shared_ptr<platform::ui::Group> boardArea_;
+    std::shared_ptr<platform::ui::PicturePreparation> boardPictures_;
     std::shared_ptr<platform::ui::BitmapImage> gridBackground_;
     std::shared_ptr<MainContainer> mainContainer_;
     std::shared_ptr<EffectContainer> effectContainer_;

@@ -371,6 +371,53 @@ TEST_F(BattleScreenTest, ASwapMakingTwoRunsAddsTheComboBonusAndShowsTheBanner) {
     h.renderPng("battle_combo");
 }
 
+// The battle's pictures are made ready as it opens: once its first frames have laid it out, a
+// move of two runs with its bursts and clips, every action's clip on both fighters, the hint
+// and a refused swap draw frame after frame without rasterising a single picture.
+TEST_F(BattleScreenTest, AfterTheFirstFrameTheBattleRasterisesNoPicture) {
+    auto& frames = h.renderer().stageRenderer();
+    auto drawFrames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            h.advanceFrames(1);
+            h.renderer().renderChanges(h.stage());
+        }
+    };
+    auto rows = stripes();
+    rows[7][3] = 'A';
+    rows[7][4] = 'B';
+    rows[8][3] = 'B';
+    rows[9][3] = 'B';
+    rows[8][4] = 'A';
+    rows[9][4] = 'A';
+    setBoard(rows);
+    drawFrames(3);
+    const long rasterised = frames.textures().rasterisations();
+    const long sources = frames.turned().sourcesMade();
+    ASSERT_GT(sources, 0) << "the stars' pictures are prepared";
+
+    swipeMove(MoveItem(Coordinates(3, 7), Coordinates(4, 7)));
+    for (int i = 0; i < 400 && heroMoving; ++i) {
+        drawFrames(1);
+    }
+    ASSERT_FALSE(heroMoving);
+    ASSERT_EQ(combos, 1);
+    for (const auto& kind : kinds()) {
+        for (bool armoured : {false, true}) {
+            area->personageEffects().playAnimationEffect(kind->action()->effect(armoured), 3,
+                                                         0x1BEE5D);
+            area->monsterEffects().playAnimationEffect(kind->action()->effect(armoured), -3,
+                                                       0xEE2B1B);
+            drawFrames(20);
+        }
+    }
+    auto& view = area->boardView();
+    area->particles().revealRectArea(view.getItemsRect({0, 1}));
+    area->particles().errorClick({40, 40});
+    drawFrames(40);
+    EXPECT_EQ(frames.textures().rasterisations(), rasterised);
+    EXPECT_EQ(frames.turned().sourcesMade(), sources);
+}
+
 // Leaving at each pending step: the step must not reach the next battle, end the left one or
 // move the screen.
 enum class Pending { BurnWait, MonsterSwap };

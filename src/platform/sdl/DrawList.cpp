@@ -83,7 +83,10 @@ std::uint64_t colourWord(SDL_Color c, SDL_BlendMode blend) {
            static_cast<std::uint64_t>(static_cast<std::uint32_t>(blend)) << 32;
 }
 
-bool copiedOneToOne(SDL_Texture* texture, const SDL_Rect& pixels) {
+bool copiedOneToOne(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& pixels) {
+    if (src) {
+        return src->w == pixels.w && src->h == pixels.h;
+    }
     int w = 0;
     int h = 0;
     return SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w == pixels.w &&
@@ -113,6 +116,7 @@ void DrawList::push(Op& op) {
     h.add(colourWord(op.color, op.blend));
     h.add(op.serial);
     h.add(op.clip);
+    h.add(op.src);
     switch (op.kind) {
         case Kind::FILL:
         case Kind::COPY_FLOAT:
@@ -153,31 +157,35 @@ void DrawList::fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend)
     push(op);
 }
 
-void DrawList::copy(SDL_Texture* texture, std::uint64_t serial, const SDL_FRect& dst, SDL_Color mod,
-                    SDL_BlendMode blend) {
+void DrawList::copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src,
+                    const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend) {
     Op op{};
     op.kind = Kind::COPY_FLOAT;
     op.blend = blend;
     op.color = mod;
     op.texture = texture;
     op.serial = serial;
+    op.hasSrc = src != nullptr;
+    op.src = src ? *src : SDL_Rect{};
     op.dst = dst;
     op.bounds = pixelsOf(dst);
-    op.clipSafe = copiedOneToOne(texture, op.bounds);
+    op.clipSafe = copiedOneToOne(texture, src, op.bounds);
     push(op);
 }
 
-void DrawList::copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect& dst, SDL_Color mod,
-                    SDL_BlendMode blend) {
+void DrawList::copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src,
+                    const SDL_Rect& dst, SDL_Color mod, SDL_BlendMode blend) {
     Op op{};
     op.kind = Kind::COPY_INT;
     op.blend = blend;
     op.color = mod;
     op.texture = texture;
     op.serial = serial;
+    op.hasSrc = src != nullptr;
+    op.src = src ? *src : SDL_Rect{};
     op.idst = dst;
     op.bounds = dst;
-    op.clipSafe = copiedOneToOne(texture, dst);
+    op.clipSafe = copiedOneToOne(texture, src, dst);
     push(op);
 }
 
@@ -408,9 +416,11 @@ void DrawList::replay(SDL_Renderer* renderer) const {
                     SDL_SetTextureAlphaMod(op.texture, c.a);
                     SDL_SetTextureBlendMode(op.texture, op.blend);
                     if (op.kind == Kind::COPY_FLOAT) {
-                        SDL_RenderCopyF(renderer, op.texture, nullptr, &op.dst);
+                        SDL_RenderCopyF(renderer, op.texture, op.hasSrc ? &op.src : nullptr,
+                                        &op.dst);
                     } else {
-                        SDL_RenderCopy(renderer, op.texture, nullptr, &op.idst);
+                        SDL_RenderCopy(renderer, op.texture, op.hasSrc ? &op.src : nullptr,
+                                       &op.idst);
                     }
                     break;
                 case Kind::GEOMETRY:

@@ -30,11 +30,12 @@ class DrawList {
     void setClip(const SDL_Rect& clip);
     void fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend);
     // `serial` tells textures apart for good (an address may be reused by a later texture).
-    // Colour and alpha modulation are the texture's, set when the call is drawn.
-    void copy(SDL_Texture* texture, std::uint64_t serial, const SDL_FRect& dst, SDL_Color mod,
-              SDL_BlendMode blend);
-    void copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect& dst, SDL_Color mod,
-              SDL_BlendMode blend);
+    // Colour and alpha modulation are the texture's, set when the call is drawn. `src` is the
+    // part of the texture copied (null: all of it).
+    void copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src, const SDL_FRect& dst,
+              SDL_Color mod, SDL_BlendMode blend);
+    void copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src, const SDL_Rect& dst,
+              SDL_Color mod, SDL_BlendMode blend);
     // Triangles, textured or not (texture null: the renderer's draw blend mode is `blend`).
     void geometry(SDL_Texture* texture, std::uint64_t serial, const SDL_Vertex* vertices,
                   int vertexCount, const int* indices, int indexCount, SDL_Color mod,
@@ -57,6 +58,8 @@ class DrawList {
         bool clipSafe;
         SDL_Texture* texture;
         std::uint64_t serial;
+        bool hasSrc;
+        SDL_Rect src;
         SDL_FRect dst;  // FILL, COPY_FLOAT
         SDL_Rect idst;  // COPY_INT
         int firstVertex;

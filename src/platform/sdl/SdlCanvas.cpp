@@ -25,8 +25,13 @@ struct SdlCanvas::Geometry {
     std::vector<int> indices;
 };
 
-SdlCanvas::SdlCanvas(TextureCache& textures, TextCache& texts, DrawList& list)
-    : textures_(textures), texts_(texts), list_(list), geometry_(std::make_unique<Geometry>()) {}
+SdlCanvas::SdlCanvas(TextureCache& textures, TextCache& texts, TurnedRasters& turned,
+                     DrawList& list)
+    : textures_(textures),
+      texts_(texts),
+      turned_(turned),
+      list_(list),
+      geometry_(std::make_unique<Geometry>()) {}
 
 SdlCanvas::~SdlCanvas() = default;
 
@@ -201,7 +206,7 @@ void SdlCanvas::drawQuad(SDL_Texture* texture, const ui::Rect& local, SDL_Color 
     const std::uint64_t serial = tag ? tag->serial : 0;
     if (m.isAxisAligned() && m.a > 0 && m.d > 0) {
         const ui::Rect p = m.apply(local);
-        list_.copy(texture, serial, SDL_FRect{p.x, p.y, p.width, p.height}, mod, blend);
+        list_.copy(texture, serial, nullptr, SDL_FRect{p.x, p.y, p.width, p.height}, mod, blend);
         return;
     }
     // Rotated or mirrored: two textured triangles carry any affine transform.
@@ -219,12 +224,56 @@ void SdlCanvas::drawQuad(SDL_Texture* texture, const ui::Rect& local, SDL_Color 
     list_.geometry(texture, serial, vertices, 4, QUAD, 6, mod, blend);
 }
 
+bool SdlCanvas::drawTurned(std::string_view assetId, const ui::Rect& r, const ui::Matrix& m,
+                           std::uint8_t alpha) {
+    // A turn and one scale for both axes, no mirror; upright too for a picture that has been
+    // turned before, so that a spinning one does not change rasters as it passes upright.
+    const float scale = lengthOf(m.a, m.b);
+    if ((m.isAxisAligned() && !turned_.hasSource(assetId)) || std::abs(m.a - m.d) > 1e-4f * scale ||
+        std::abs(m.b + m.c) > 1e-4f * scale || scale <= 0) {
+        return false;
+    }
+    const int width = static_cast<int>(std::lround(r.width * scale));
+    const int height = static_cast<int>(std::lround(r.height * scale));
+    if (width < 1 || height < 1) {
+        return turned_.hasSource(assetId);  // less than a pixel: nothing shows
+    }
+    const float degrees = std::atan2(m.b, m.a) * 180.0f / std::numbers::pi_v<float>;
+    const auto turned = turned_.turned(assetId, width, height, degrees);
+    if (!turned) {
+        return false;
+    }
+    const ui::Point centre = m.apply(ui::Point{r.x + r.width / 2, r.y + r.height / 2});
+    const int side = turned->cell.w;
+    const SDL_Rect dst{static_cast<int>(std::lround(centre.x - side / 2.0f)),
+                       static_cast<int>(std::lround(centre.y - side / 2.0f)), side, side};
+    list_.copy(turned->texture, turned->serial, &turned->cell, dst, SDL_Color{255, 255, 255, alpha},
+               SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void SdlCanvas::preparePicture(std::string_view assetId, const ui::Rect& r) {
+    if (r.empty()) {
+        return;
+    }
+    const ui::Matrix m = pixelMatrix();
+    const double pw = r.width * lengthOf(m.a, m.b);
+    const double ph = r.height * lengthOf(m.c, m.d);
+    textures_.texture(assetId, pw, ph);
+    if (pw <= TurnedRasters::MAX_SIDE && ph <= TurnedRasters::MAX_SIDE) {
+        turned_.prepare(assetId);
+    }
+}
+
 void SdlCanvas::drawImage(std::string_view assetId, const ui::Rect& r) {
     const std::uint8_t a = toByte(alpha());
     if (culled() || a == 0 || r.empty()) {
         return;
     }
     const ui::Matrix m = pixelMatrix();
+    if (drawTurned(assetId, r, m, a)) {
+        return;
+    }
     const double pw = r.width * lengthOf(m.a, m.b);
     const double ph = r.height * lengthOf(m.c, m.d);
     SDL_Texture* tex = textures_.texture(assetId, pw, ph);
@@ -245,16 +294,19 @@ void SdlCanvas::drawText(std::string_view text, ui::Point topLeft, const ui::Tex
     if (pixelSize < 1) {
         return;
     }
-    const TextCache::Rendered line = texts_.line(faceOf(style), pixelSize, text);
+    const TextCache::Rendered line = texts_.line(
+        faceOf(style), pixelSize,
+        std::uint32_t{style.color.r} << 16 | std::uint32_t{style.color.g} << 8 | style.color.b,
+        text);
     if (!line.texture) {
         return;
     }
-    const SDL_Color mod{style.color.r, style.color.g, style.color.b, a};
+    const SDL_Color mod{255, 255, 255, a};
     if (m.isAxisAligned() && m.a > 0 && m.d > 0) {
         // Whole pixels: glyphs copied one to one stay sharp.
         const ui::Point p = m.apply(topLeft);
         const TextureTag* tag = TextureTag::of(line.texture);
-        list_.copy(line.texture, tag ? tag->serial : 0,
+        list_.copy(line.texture, tag ? tag->serial : 0, nullptr,
                    SDL_Rect{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
                             line.width, line.height},
                    mod, SDL_BLENDMODE_BLEND);

@@ -8,6 +8,7 @@
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/sdl/TurnedRasters.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform::sdl {
@@ -15,11 +16,12 @@ namespace platform::sdl {
 // The component tree's canvas on an SDL renderer (a window's or a software renderer on a
 // surface). Draw calls come in design space; the letterbox maps them to pixels, and pictures
 // and text are rasterised at the pixel size they end up at. Axis-aligned pictures and fills go
-// through the renderer's plain copy and fill; rotated or flipped ones through textured
-// triangles. The calls are recorded into a DrawList, which draws what changed.
+// through the renderer's plain copy and fill; small turned pictures as copies of rasters turned
+// beforehand (TurnedRasters); other rotated or flipped ones through textured triangles. The
+// calls are recorded into a DrawList, which draws what changed.
 class SdlCanvas : public ui::Canvas {
   public:
-    SdlCanvas(TextureCache& textures, TextCache& texts, DrawList& list);
+    SdlCanvas(TextureCache& textures, TextCache& texts, TurnedRasters& turned, DrawList& list);
     ~SdlCanvas() override;
 
     // Starts recording a frame on the letterbox.
@@ -31,6 +33,7 @@ class SdlCanvas : public ui::Canvas {
     void drawLine(ui::Point from, ui::Point to, float thickness, ui::Color color) override;
     void drawImage(std::string_view assetId, const ui::Rect& r) override;
     void drawText(std::string_view text, ui::Point topLeft, const ui::TextStyle& style) override;
+    void preparePicture(std::string_view assetId, const ui::Rect& r) override;
 
     static FontLibrary::Face faceOf(const ui::TextStyle& style);
 
@@ -46,8 +49,13 @@ class SdlCanvas : public ui::Canvas {
     // transform.
     void drawQuad(SDL_Texture* texture, const ui::Rect& local, SDL_Color mod);
 
+    // A small picture turned without a mirror or a stretch, as a copy of its turned raster.
+    bool drawTurned(std::string_view assetId, const ui::Rect& r, const ui::Matrix& m,
+                    std::uint8_t alpha);
+
     TextureCache& textures_;
     TextCache& texts_;
+    TurnedRasters& turned_;
     DrawList& list_;
     Letterbox letterbox_;
     ui::Matrix base_;

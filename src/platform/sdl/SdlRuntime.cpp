@@ -192,11 +192,9 @@ void SdlRuntime::run(ui::Stage& stage) {
     Scheduler& scheduler = Scheduler::current();
     LoopClock clock(MAX_CLOCK_STEP_MS);
     clock.start(realNowMs(), scheduler.now());
-    // After a whole frame the still pictures in it are owed the few frames that give them
-    // their exact rasters (TextureCache); a clip's frames never settle, so the debt is bounded.
+    // A frame that drew a picture from a stepped raster asks for the next one, so that a screen
+    // standing still gets its pictures' exact rasters (TextureCache), a few frames later.
     ScopedTimer settleRedraw;
-    bool settleFrame = false;
-    int settleFramesOwed = 0;
 
     auto handle = [&](const SDL_Event& e) {
         switch (input.translate(e)) {
@@ -244,23 +242,14 @@ void SdlRuntime::run(ui::Stage& stage) {
         queue_.drain();
         scheduler.advanceTo(clock.advance(realNowMs()));
         if (stage.needsRedraw() && windowShowing()) {
-            const long wholeBefore = stageRenderer_->wholeFrames();
             stageRenderer_->draw(stage, letterbox_);
             if (stageRenderer_->present()) {
                 ++framesDrawn_;
             }
-            if (stageRenderer_->wholeFrames() != wholeBefore && !settleFrame) {
-                settleFramesOwed = TextureCache::SETTLED_FRAMES - 1;
-            }
-            settleFrame = false;
-            if (settleFramesOwed > 0 && stageRenderer_->textures().picturesSettling()) {
-                // Draw the next frame too, at the frame rate, so that a screen standing still
-                // gets its pictures' exact rasters.
-                --settleFramesOwed;
-                settleRedraw = scheduler.callLater([&stage, &settleFrame] {
-                    settleFrame = true;
-                    stage.requestRedraw();
-                });
+            // A clip's frames never settle, but a playing clip draws every frame anyway; the
+            // frames asked for here draw nothing when nothing changes.
+            if (stageRenderer_->textures().picturesSettling()) {
+                settleRedraw = scheduler.callLater([&stage] { stage.requestRedraw(); });
             }
             if (exitAfterFirstFrame_) {
                 // The start-up benchmark times the arrival of this line.

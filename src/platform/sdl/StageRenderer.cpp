@@ -27,7 +27,8 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, ImageLibrary& images, FontL
       targetsSupported_(!outputKeepsPixels_ && SDL_RenderTargetSupported(renderer) == SDL_TRUE),
       textures_(renderer, images),
       texts_(renderer, fonts),
-      canvas_(textures_, texts_, list_) {
+      turned_(renderer, images),
+      canvas_(textures_, texts_, turned_, list_) {
     if (outputKeepsPixels_) {
         windowPixels_ = SDL_RenderGetWindow(renderer);
     }
@@ -147,6 +148,7 @@ void StageRenderer::dropKeptFrame() {
 void StageRenderer::dropTextures() {
     textures_.clear();
     texts_.clear();
+    turned_.clear();
     dropKeptFrame();
     wholeNext_ = true;
 }

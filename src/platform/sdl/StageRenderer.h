@@ -9,6 +9,7 @@
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/sdl/TurnedRasters.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -63,6 +64,7 @@ class StageRenderer {
 
     TextureCache& textures() { return textures_; }
     TextCache& texts() { return texts_; }
+    TurnedRasters& turned() { return turned_; }
     SdlCanvas& canvas() { return canvas_; }
 
   private:
@@ -78,6 +80,7 @@ class StageRenderer {
     bool targetsSupported_ = false;
     TextureCache textures_;
     TextCache texts_;
+    TurnedRasters turned_;
     DrawList list_;
     SdlCanvas canvas_;
     SDL_Texture* kept_ = nullptr;

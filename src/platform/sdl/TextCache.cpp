@@ -30,11 +30,12 @@ void TextCache::clear() {
     bytes_ = 0;
 }
 
-TextCache::Rendered TextCache::line(FontLibrary::Face face, int pixelSize, std::string_view text) {
+TextCache::Rendered TextCache::line(FontLibrary::Face face, int pixelSize, std::uint32_t rgb,
+                                    std::string_view text) {
     if (text.empty()) {
         return {};
     }
-    Key key{face, pixelSize, std::string(text)};
+    Key key{face, pixelSize, rgb & 0xffffff, std::string(text)};
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second->lastUse = ++useClock_;
         it->second->lastFrame = frame_;
@@ -44,8 +45,9 @@ TextCache::Rendered TextCache::line(FontLibrary::Face face, int pixelSize, std::
     if (!font) {
         return {};
     }
-    SDL_Surface* s =
-        TTF_RenderUTF8_Blended(font, std::get<2>(key).c_str(), SDL_Color{255, 255, 255, 255});
+    const SDL_Color colour{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                           static_cast<Uint8>(rgb), 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, std::get<3>(key).c_str(), colour);
     if (!s) {
         return {};
     }

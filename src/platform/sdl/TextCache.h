@@ -16,11 +16,13 @@ struct SDL_Texture;
 
 namespace platform::sdl {
 
-// Rendered lines of text of one renderer, per face, pixel size and text. Glyphs are rendered
-// white and tinted when drawn (texture colour modulation), so one raster serves every colour.
-// Text is rendered at the size it is drawn in pixels, for sharpness. The least recently used
-// lines go when the budget in bytes or in entries is exceeded (a score counting up makes a
-// new line every frame).
+// Rendered lines of text of one renderer, per face, pixel size, colour and text. Glyphs are
+// rendered in their colour, so drawing a line is a plain blended copy: tinting a white raster
+// when drawing (colour modulation) costs SDL's software renderer several times as much. A
+// translucent line (a fading number) still takes alpha modulation, since a raster for each step
+// of a fade would cost more than it saves. Text is rendered at the size it is drawn in pixels,
+// for sharpness. The least recently used lines go when the budget in bytes or in entries is
+// exceeded (a score counting up makes a new line every frame).
 class TextCache {
   public:
     struct Rendered {
@@ -38,8 +40,8 @@ class TextCache {
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // No texture for empty text or when the font cannot be opened.
-    Rendered line(FontLibrary::Face face, int pixelSize, std::string_view text);
+    // No texture for empty text or when the font cannot be opened. `rgb` is 0xRRGGBB.
+    Rendered line(FontLibrary::Face face, int pixelSize, std::uint32_t rgb, std::string_view text);
     std::size_t entryCount() const { return entries_.size(); }
     void clear();
     // Called at the start of every drawn frame: the lines of the frame being drawn are never
@@ -48,7 +50,7 @@ class TextCache {
 
   private:
     struct Entry;
-    using Key = std::tuple<FontLibrary::Face, int, std::string>;
+    using Key = std::tuple<FontLibrary::Face, int, std::uint32_t, std::string>;
     void evictOver(std::size_t budget, std::size_t entries);
 
     SDL_Renderer* renderer_;

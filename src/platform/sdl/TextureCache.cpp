@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform::sdl {
 
@@ -82,14 +83,19 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
     const int exactWidth = static_cast<int>(std::lround(pixelWidth));
     const int exactHeight = static_cast<int>(std::lround(pixelHeight));
     bool exact = false;
-    if (pic->svg && n.width > 0 && n.height > 0 && exactWidth <= MAX_RASTER_SIDE &&
-        exactHeight <= MAX_RASTER_SIDE) {
-        exact = settled(id, exactWidth, exactHeight);
+    if (pic->svg && n.width > 0 && n.height > 0 && exactWidth >= 1 && exactHeight >= 1 &&
+        exactWidth <= MAX_RASTER_SIDE && exactHeight <= MAX_RASTER_SIDE) {
+        // Exact when the size has settled, when that raster is there anyway, and when the
+        // picture shows for the first time: most pictures appear at the size they keep.
+        const bool settledNow = settled(id, exactWidth, exactHeight);
+        exact = settledNow || rasters_.count(Key{std::string(id), 0, exactWidth, exactHeight}) ||
+                !hasRaster(id);
     }
     if (exact) {
         width = exactWidth;
         height = exactHeight;
     } else if (pic->svg && n.width > 0 && n.height > 0) {
+        picturesSettling_ = true;
         // Cover the drawn size in both directions, then round the scale up to its step.
         const double maxScale = MAX_RASTER_SIDE / std::max(n.width, n.height);
         const double scale =
@@ -109,6 +115,7 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
     SDL_Surface* surface = nullptr;
     if (rw) {
         surface = pic->svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+        ++rasterisations_;
         SDL_RWclose(rw);
     }
     if (!surface) {
@@ -137,6 +144,14 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
     return tex;
 }
 
+bool TextureCache::hasRaster(std::string_view id) const {
+    // Exact rasters have step 0 and stepped ones none below the smallest step, so the first key
+    // of the id, if any, follows this one.
+    const auto it =
+        rasters_.lower_bound(Key{std::string(id), std::numeric_limits<int>::min(), 0, 0});
+    return it != rasters_.end() && std::get<0>(it->first) == id;
+}
+
 void TextureCache::beginFrame() {
     ++frame_;
     picturesSettling_ = false;
@@ -154,9 +169,6 @@ bool TextureCache::settled(std::string_view id, int width, int height) {
         use.frames = 1;
     }
     use.lastFrame = frame_;
-    if (use.frames < SETTLED_FRAMES) {
-        picturesSettling_ = true;
-    }
     return use.frames >= SETTLED_FRAMES;
 }
 

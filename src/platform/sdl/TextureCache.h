@@ -18,11 +18,12 @@ struct SDL_Texture;
 namespace platform::sdl {
 
 // The pictures of one renderer as textures. An SVG is rasterised at the size it is drawn in
-// pixels, so it is sharp at any window size and on high-DPI screens. A picture drawn at the
-// same pixel size a few frames in a row gets a raster of exactly that size (copied one to one:
-// sharpest, and cheapest for the software renderer); a size that changes from frame to frame
-// (an effect) is rounded up to steps of about 9%, so the effect reuses a few rasters instead
-// of making one per frame. Least recently used rasters go when the budget is exceeded.
+// pixels, so it is sharp at any window size and on high-DPI screens. A picture shown for the
+// first time, or drawn at the same pixel size a few frames in a row, gets a raster of exactly
+// that size (copied one to one: sharpest, and cheapest for the software renderer); a size that
+// changes from frame to frame (an effect) is rounded up to steps of about 9%, so the effect
+// reuses a few rasters instead of making one per frame. Least recently used rasters go when the
+// budget is exceeded.
 class TextureCache {
   public:
     static constexpr std::size_t DEFAULT_BUDGET_BYTES = 192u << 20;
@@ -51,6 +52,8 @@ class TextureCache {
 
     std::size_t bytesInUse() const { return bytes_; }
     std::size_t rasterCount() const { return rasters_.size(); }
+    // Pictures rasterised (or decoded) since the cache was made.
+    long rasterisations() const { return rasterisations_; }
     void clear();
 
   private:
@@ -62,6 +65,8 @@ class TextureCache {
         int frames = 0;
     };
     bool settled(std::string_view id, int width, int height);
+    // Whether any raster of the picture is kept.
+    bool hasRaster(std::string_view id) const;
     void evictOver(std::size_t budget);
 
     SDL_Renderer* renderer_;
@@ -69,6 +74,7 @@ class TextureCache {
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t useClock_ = 0;
+    long rasterisations_ = 0;
     long frame_ = 0;
     bool picturesSettling_ = false;
     std::map<Key, std::unique_ptr<Raster>> rasters_;

@@ -91,4 +91,6 @@ void Canvas::fillGradient(const Rect& r, std::span<const GradientStop> stops, bo
     }
 }
 
+void Canvas::preparePicture(std::string_view, const Rect&) {}
+
 }  // namespace platform::ui

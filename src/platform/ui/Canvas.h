@@ -66,6 +66,10 @@ class Canvas {
     // One line of text (no line breaks: labels break and align lines through TextMetrics), its
     // line box's top-left corner at topLeft.
     virtual void drawText(std::string_view text, Point topLeft, const TextStyle& style) = 0;
+    // The picture of assetId is about to be drawn into r (or turned about there): a canvas
+    // that rasterises pictures may do it now, so that drawing it later does not wait. Draws
+    // nothing; the default does nothing.
+    virtual void preparePicture(std::string_view assetId, const Rect& r);
 
   protected:
     // Called after every change of clip(), so an implementation can apply it.

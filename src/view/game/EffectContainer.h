@@ -30,6 +30,9 @@ class EffectContainer : public platform::ui::Component, public IEffectContainer 
     static constexpr const char* EFFECT_ASSET_STAR_GREEN = "clips/star_green";
     static constexpr const char* EFFECT_ASSET_STAR_RED = "clips/star_red";
     static constexpr const char* EFFECT_ASSET_STAR_NEGATIVE = "clips/star_blue";
+    static constexpr const char* STAR_ASSETS[] = {EFFECT_ASSET_STAR_YELLOW, EFFECT_ASSET_STAR_GREEN,
+                                                  EFFECT_ASSET_STAR_RED,
+                                                  EFFECT_ASSET_STAR_NEGATIVE};
 
     // The random stream of the bursts and of the pictures' depths; tests give a seeded one.
     explicit EffectContainer(

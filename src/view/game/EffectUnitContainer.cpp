@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/AssetMetrics.h"
 #include "platform/ui/Color.h"
 #include "view/game/BattleLabel.h"
 
@@ -14,6 +15,8 @@ EffectUnitContainer::EffectUnitContainer() {
     effectAnimationWrapper_->setSize(SIZE, SIZE);
     effectAnimationWrapper_->setInputEnabled(false);
     addChild(effectAnimationWrapper_);
+    preparation_ = std::make_shared<platform::ui::PicturePreparation>();
+    addChild(preparation_);
 }
 
 EffectUnitContainer::~EffectUnitContainer() = default;
@@ -60,6 +63,18 @@ void EffectUnitContainer::step() {
         animationEffectMC_->gotoAndStop(next);
     } else {
         removeClip();
+    }
+}
+
+void EffectUnitContainer::prepareClips(const std::vector<std::string>& clips) {
+    auto& metrics = platform::ui::AssetMetrics::current();
+    for (const auto& clip : clips) {
+        // As MovieClip names and places its frames, mirrored or not (the same pixels).
+        const int frames = metrics.clipFrameCount(clip);
+        for (int i = 0; i < std::max(frames, 1); ++i) {
+            preparation_->add(frames > 0 ? platform::ui::AssetMetrics::clipFrameId(clip, i) : clip,
+                              {0, 0, SIZE, SIZE});
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/MovieClip.h"
+#include "platform/ui/PicturePreparation.h"
 #include "view/game/TextEffectPlayer.h"
 
 namespace vellodrim {
@@ -32,6 +33,9 @@ class EffectUnitContainer : public platform::ui::Group, public IEffectUnitContai
     void showEffect(int value, std::uint32_t colour);
     // One frame of the clip; it is taken out after its last frame.
     void step();
+    // Makes the frames of these clips ready in the next drawn frame (a battle opening), so
+    // that no frame waits for its picture when the clip plays.
+    void prepareClips(const std::vector<std::string>& clips);
 
     platform::ui::Component& effectAnimationWrapper() { return *effectAnimationWrapper_; }
     platform::ui::MovieClip* animationEffectMC() const { return animationEffectMC_.get(); }
@@ -45,6 +49,7 @@ class EffectUnitContainer : public platform::ui::Group, public IEffectUnitContai
 
     std::shared_ptr<platform::ui::Component> effectAnimationWrapper_;
     std::shared_ptr<platform::ui::MovieClip> animationEffectMC_;
+    std::shared_ptr<platform::ui::PicturePreparation> preparation_;
     TextEffectPlayer effects_{*this};
     std::vector<platform::ScopedTimer> pendingStarts_;
 };

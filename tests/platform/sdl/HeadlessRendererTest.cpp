@@ -301,6 +301,8 @@ TEST_F(HeadlessRendererTest, TurnedTextKeepsItsColour) {
     EXPECT_TRUE(colourIs(brightest, Color::rgb(0x80c040), 6));
 }
 
+// A picture gets an exact raster when it first shows and when a new size of it has lasted a
+// few frames; a size that keeps changing (an effect) takes the rounded-up steps meanwhile.
 TEST_F(HeadlessRendererTest, APictureThatKeepsItsSizeGetsARasterOfExactlyThatSize) {
     HeadlessRenderer renderer(480, 800, assets.root());
     auto& textures = renderer.stageRenderer().textures();
@@ -309,17 +311,63 @@ TEST_F(HeadlessRendererTest, APictureThatKeepsItsSizeGetsARasterOfExactlyThatSiz
         SDL_QueryTexture(t, nullptr, nullptr, &w, nullptr);
         return w;
     };
-    std::vector<int> widths;
-    for (int frame = 0; frame < 4; ++frame) {
-        textures.beginFrame();
-        widths.push_back(widthOf(textures.texture("images/red", 84, 84)));
-    }
-    // The first frames use the rounded-up step (a 40-unit picture at 2.2 times: 88 pixels),
-    // from the third frame in a row on the exact size.
-    EXPECT_EQ(widths, (std::vector<int>{88, 88, 84, 84}));
-    // A size that moves on starts counting again.
+    auto widthsAt = [&](double pixels, int frames) {
+        std::vector<int> widths;
+        for (int frame = 0; frame < frames; ++frame) {
+            textures.beginFrame();
+            widths.push_back(widthOf(textures.texture("images/red", pixels, pixels)));
+        }
+        return widths;
+    };
+    EXPECT_EQ(widthsAt(84, 2), (std::vector<int>{84, 84})) << "first shown: exact at once";
+    EXPECT_FALSE(textures.picturesSettling());
+    // A new size: the rounded-up step (a 40-unit picture at 2.4 times: 96 pixels), then from
+    // the third frame in a row the exact size.
+    EXPECT_EQ(widthsAt(90, 4), (std::vector<int>{96, 96, 90, 90}));
+    // Back to a size whose exact raster is kept: that one at once.
+    EXPECT_EQ(widthsAt(84, 1), (std::vector<int>{84}));
     textures.beginFrame();
-    EXPECT_EQ(widthOf(textures.texture("images/red", 90, 90)), 96);
+    textures.texture("images/red", 70, 70);
+    EXPECT_TRUE(textures.picturesSettling());
+}
+
+// A small picture turned by an angle is a copy of a raster turned beforehand, at the angle
+// rounded to its step: the picture's halves land where the turn takes them, and a picture once
+// turned stays with those rasters upright too, and also at less than a pixel (nothing).
+TEST_F(HeadlessRendererTest, ASmallTurnedPictureIsACopyOfItsTurnedRaster) {
+    assets.write("images/halves.svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'>"
+                 "<rect width='20' height='40' fill='#ff0000'/>"
+                 "<rect x='20' width='20' height='40' fill='#0000ff'/></svg>");
+    HeadlessRenderer renderer(480, 800, assets.root());
+    background();
+    auto& picture = stage.content().add<ui::BitmapImage>("images/halves");
+    picture.move(100, 100);
+    picture.setSize(30, 30);
+    auto& turned = renderer.stageRenderer().turned();
+    const struct {
+        float degrees;
+        ui::Point red, blue;  // design points inside each half after the turn
+    } turns[] = {
+        // About the top-left corner, clockwise: the left half goes up, then to the right...
+        {90, {85, 105}, {85, 125}},
+        {92, {85, 105}, {85, 125}},  // rounded to 90
+        {180, {93, 85}, {77, 85}},
+        {0, {105, 115}, {125, 115}},
+    };
+    for (const auto& t : turns) {
+        SCOPED_TRACE(t.degrees);
+        picture.setRotation(t.degrees);
+        renderer.render(stage);
+        EXPECT_TRUE(colourIs(renderer.designPixel(t.red.x, t.red.y), RED));
+        EXPECT_TRUE(colourIs(renderer.designPixel(t.blue.x, t.blue.y), BLUE));
+    }
+    EXPECT_EQ(turned.sourcesMade(), 1) << "rasterised once, upright, for every turn";
+    EXPECT_EQ(renderer.stageRenderer().textures().rasterisations(), 0);
+    picture.setScale(0.01f);
+    renderer.render(stage);
+    EXPECT_TRUE(colourIs(renderer.designPixel(100, 100), BACKGROUND));
+    EXPECT_EQ(renderer.stageRenderer().textures().rasterisations(), 0);
 }
 
 TEST_F(HeadlessRendererTest, ATranslucentRoundedFillAfterAnOpaqueFillStillBlends) {

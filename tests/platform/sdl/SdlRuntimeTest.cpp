@@ -57,9 +57,10 @@ TEST(SdlRuntime, AWorkerThreadsPostRunsOnTheLoopAndCanEndIt) {
     EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
-// A picture is first drawn from a stepped raster and gets its exact one after a few frames at
-// one size; a screen that stands still must draw those frames by itself, then stop drawing.
-// Only the first frame and the one with the exact raster differ and are presented.
+// A picture whose size changed is drawn from a stepped raster and gets its exact one after a
+// few frames at one size; a screen that stands still after that change must draw those frames
+// by itself, then stop drawing. Only the frames that differ are presented: the first, the
+// first at the new size and the one with the new exact raster.
 TEST(SdlRuntime, AStillScreenDrawsUntilItsPicturesSettleThenRests) {
     Scheduler scheduler;
     Scheduler::ScopedInstall install(scheduler);
@@ -69,13 +70,15 @@ TEST(SdlRuntime, AStillScreenDrawsUntilItsPicturesSettleThenRests) {
     picture->setSize(300, 150);
     stage.content().addChild(picture);
     auto frames = scheduler.onFrame([&] {
-        if (scheduler.frameCount() == 12) {
+        if (scheduler.frameCount() == 2) {
+            picture->setSize(320, 160);
+        }
+        if (scheduler.frameCount() == 14) {
             runtime.quit();
         }
     });
     runtime.run(stage);
-    EXPECT_EQ(runtime.framesDrawn(), 2);
-    EXPECT_EQ(runtime.stageRenderer().unchangedFrames(), sdl::TextureCache::SETTLED_FRAMES - 2);
+    EXPECT_EQ(runtime.framesDrawn(), 3);
     EXPECT_FALSE(runtime.stageRenderer().textures().picturesSettling());
     EXPECT_FALSE(stage.needsRedraw());
 }
