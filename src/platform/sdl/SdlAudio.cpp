@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/SdlLog.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -41,10 +43,24 @@ struct SdlAudio::State {
             Mix_Music* music = nullptr;
             if (auto path = assets.sound(id)) {
                 music = Mix_LoadMUS(path->string().c_str());
+                if (!music) {
+                    sayUnplayable(*path);
+                }
+            } else {
+                sayMissing(assets, id);
             }
             it = tracks.emplace(id, music).first;
         }
         return it->second;
+    }
+    // Said once per sound: an unusable one is remembered as such and not tried again.
+    static void sayMissing(const AssetLocator& assets, const std::string& id) {
+        if (!id.empty()) {  // an empty id is no sound at all
+            SdlLog::problem("Sound " + id + ": no such file in " + assets.root().string());
+        }
+    }
+    static void sayUnplayable(const std::filesystem::path& path) {
+        SdlLog::problem("Sound " + path.string() + " cannot be played: " + Mix_GetError());
     }
     // SDL_mixer counts a track's plays, where a channel counts repeats after the first.
     static bool startTrack(Mix_Music* music, int loops, double volume) {
@@ -197,6 +213,9 @@ std::shared_ptr<services::IAudioChannel> SdlAudio::play(const std::string& asset
     if (isTrack(assetId)) {
         if (!s.tried) {
             if (!assets_.sound(assetId)) {
+                if (s.tracks.emplace(assetId, nullptr).second) {
+                    State::sayMissing(assets_, assetId);
+                }
                 return nullptr;
             }
             s.trackWaiting = true;
@@ -219,6 +238,11 @@ std::shared_ptr<services::IAudioChannel> SdlAudio::play(const std::string& asset
         Mix_Chunk* chunk = nullptr;
         if (auto path = assets_.sound(assetId)) {
             chunk = Mix_LoadWAV(path->string().c_str());
+            if (!chunk) {
+                State::sayUnplayable(*path);
+            }
+        } else {
+            State::sayMissing(assets_, assetId);
         }
         it = s.chunks.emplace(assetId, chunk).first;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AssetFolder.h"
+#include "LogCapture.h"
 #include "platform/sdl/SdlAudio.h"
 #include "support/ScopedEnvironment.h"
 
@@ -61,6 +62,28 @@ TEST_F(SdlAudioTest, PlaysAssetsOnChannelsThatSpeakOnlyForTheirOwnSound) {
     EXPECT_FALSE(audio.play("sounds/broken", 1));
     EXPECT_FALSE(audio.play("../music/menu", 1));
     EXPECT_FALSE(audio.play("sounds/pop", 0));
+}
+
+// A sound that is missing or does not decode is silence, said once with its file and the
+// reason; an empty id is no sound at all and says nothing.
+TEST_F(SdlAudioTest, AnUnusableSoundIsSaidOnceWithItsFileAndTheReason) {
+    const fakes::ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+    assets.write("music/broken.wav", "RIFF nonsense");
+    const LogCapture log;
+    SdlAudio audio{AssetLocator(assets.root())};
+    ASSERT_TRUE(audio.hasDevice());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(audio.play("sounds/none", 1));
+        EXPECT_FALSE(audio.play("sounds/broken", 1));
+        EXPECT_FALSE(audio.play("music/none", IAudio::LOOP_FOREVER));
+        EXPECT_FALSE(audio.play("music/broken", IAudio::LOOP_FOREVER));
+        EXPECT_FALSE(audio.play("", 1));
+    }
+    EXPECT_EQ(log.count({"Sound sounds/none", "no such file", assets.root().string()}), 1);
+    EXPECT_EQ(log.count({"Sound music/none", "no such file"}), 1);
+    EXPECT_EQ(log.count({"broken.wav", "sounds", "cannot be played"}), 1);
+    EXPECT_EQ(log.count({"broken.wav", "music", "cannot be played"}), 1);
+    EXPECT_EQ(log.lines().size(), 4u);
 }
 
 TEST_F(SdlAudioTest, WithoutAnAudioDeviceEverySoundIsSilenceAndNothingFails) {
