@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -283,8 +285,22 @@ TEST(ApplicationZoom, ZoomFollowsTheScreensDotsPerInchWhereTheStageIsNotLetterbo
     }
 }
 
+// The state the game opens in draws the start page over the whole window: no pixel is left at
+// the black the renderer clears to, and the page is not one flat colour.
 TEST(ApplicationPictures, StartStateRendersToAPicture) {
     GameHarness h;
     const auto file = h.renderPng("app-start-state");
     EXPECT_TRUE(std::filesystem::exists(file));
+    const auto& frame = h.renderer();
+    int black = 0;
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < 800; y += 4) {
+        for (int x = 0; x < 480; x += 4) {
+            const auto c = frame.pixel(x, y);
+            black += c.r == 0 && c.g == 0 && c.b == 0;
+            colours.insert(static_cast<std::uint32_t>(c.r) << 16 | c.g << 8 | c.b);
+        }
+    }
+    EXPECT_EQ(black, 0);
+    EXPECT_GT(colours.size(), 100u);
 }
