@@ -1,8 +1,9 @@
 // CPU time of one frame of a busy screen: 200 toolkit components (a 10 x 10 board of pictures,
 // labels, panels, icons, a score counting every frame) of which about a third are in looping
 // effects (fade, scale, move) or turning, run on the game clock and drawn with SDL's software
-// renderer into a surface (no vsync, no window). Every iteration is one frame: advance the
-// scheduler by a frame (effects, layout), then draw.
+// renderer into a surface (no vsync, no window), as the window draws: only what changed since
+// the last frame. Every iteration is one frame: advance the scheduler by a frame (effects,
+// layout), then draw. The window's own present is in bench_battle_frame.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -216,11 +217,11 @@ void frame(benchmark::State& state) {
     // Warm the caches as a running game has them: a second of frames.
     for (int i = 0; i < 31; ++i) {
         scheduler.advanceFrames(1);
-        renderer.render(screen.stage);
+        renderer.renderChanges(screen.stage);
     }
     for (auto _ : state) {
         scheduler.advanceFrames(1);
-        renderer.render(screen.stage);
+        renderer.renderChanges(screen.stage);
     }
     state.counters["components"] = screen.components;
     state.counters["animated"] = static_cast<double>(screen.animated.size());

@@ -1,18 +1,13 @@
-// CPU cost of an idle screen: starts the game's executable, lets it settle for a second, then
-// reads how much processor time it uses over the next three seconds of doing nothing (the
-// start screen waiting for the player; its two promotional symbols keep playing, so it draws
-// their rectangle 31 times a second). The figure is in per cent of one core, every thread of
-// the process counted; the target is under 3.
-//
-// What it measures depends on the display, and the label says which:
-// - With DISPLAY (or WAYLAND_DISPLAY) set, the game's real window on that display: drawing,
-//   the copy of the kept frame and presenting it (under Xvfb through SDL's software renderer
-//   and shared memory, see SdlRuntime). This is the figure to read; the X server's own time
-//   is not in it.
-// - Without one, the dummy video and audio drivers: the same drawing into a surface nobody
-//   sees, nothing presented, and the dummy driver polls its event queue every millisecond
-//   instead of sleeping. It says little about a real display, in either direction.
+// What an idle game costs: starts the game's executable in a real window, lets it settle for two
+// seconds, then reads how much processor time it uses over the next twenty seconds of doing
+// nothing (the start page waiting for the player; its two promotional symbols keep playing, so
+// it draws and presents their rectangles 31 times a second), and its memory and threads at the
+// end. The processor time is every thread's, read from /proc in nanoseconds
+// (/proc/<pid>/task/*/schedstat), as a share of one core; the X server's own work is not in
+// it. The game gets a new data folder of its own and the display of BenchDisplay.h (DISPLAY,
+// or an Xvfb it starts).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,50 +15,62 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "BenchDisplay.h"
 
 extern char** environ;
 
 namespace {
 
-// User plus system time of a running process, in seconds (Linux /proc).
-double cpuSeconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), {});
-    const auto close = stat.rfind(')');
-    if (close == std::string::npos) {
-        return -1;
-    }
-    std::istringstream fields(stat.substr(close + 2));
-    std::string field;
-    long utime = 0;
-    long stime = 0;
-    // After the command come state (3) ... utime (14) and stime (15).
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14) {
-            utime = std::stol(field);
-        } else if (i == 15) {
-            stime = std::stol(field);
+// Nanoseconds on a processor of every thread of a running process; negative once it is gone.
+double cpuNanoseconds(pid_t pid) {
+    std::error_code ec;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    double total = 0;
+    bool any = false;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+        std::ifstream in(task.path() / "schedstat");
+        double onCpu = 0;
+        if (in >> onCpu) {
+            total += onCpu;
+            any = true;
         }
     }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return any ? total : -1;
 }
 
-void idleScreen(benchmark::State& state) {
+// A field of /proc/<pid>/status ("VmRSS", "Threads"), its first number.
+double statusField(pid_t pid, const std::string& name) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(name + ":", 0) == 0) {
+            return std::strtod(line.c_str() + name.size() + 1, nullptr);
+        }
+    }
+    return -1;
+}
+
+void idleStartPage(benchmark::State& state) {
+    auto& display = bench::BenchDisplay::instance();
+    if (!display.available()) {
+        state.SkipWithError(display.description().c_str());
+        return;
+    }
+    bench::TempDataFolder data;
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
-        env.emplace_back(*e);
+        if (std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0) {
+            env.emplace_back(*e);
+        }
     }
-    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (!display) {
-        env.emplace_back("SDL_VIDEODRIVER=dummy");
-        env.emplace_back("SDL_AUDIODRIVER=dummy");
-    }
-    state.SetLabel(display ? "on the display" : "dummy video driver: not a real display's figure");
+    env.push_back(data.environmentEntry());
     std::vector<char*> envp;
     for (auto& e : env) {
         envp.push_back(e.data());
@@ -71,19 +78,33 @@ void idleScreen(benchmark::State& state) {
     envp.push_back(nullptr);
     std::string exe = VELLODRIM_EXECUTABLE;
     char* argv[] = {exe.data(), nullptr};
+    state.SetLabel(display.description());
     using namespace std::chrono_literals;
-    constexpr auto MEASURED = 3s;
+    constexpr auto SETTLE = 2s;
+    constexpr auto MEASURED = 20s;
 
     for (auto _ : state) {
+        // The game's messages (no sound card, say) are not the benchmark's output.
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         pid_t pid = 0;
-        if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
+        const int spawned = posix_spawn(&pid, exe.c_str(), &quiet, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&quiet);
+        if (spawned != 0) {
             state.SkipWithError("cannot start the game");
             return;
         }
-        std::this_thread::sleep_for(1s);
-        const double before = cpuSeconds(pid);
+        std::this_thread::sleep_for(SETTLE);
+        const double before = cpuNanoseconds(pid);
+        const auto from = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(MEASURED);
-        const double after = cpuSeconds(pid);
+        const double after = cpuNanoseconds(pid);
+        const double wall =
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - from)
+                .count();
+        const double rssKb = statusField(pid, "VmRSS");
+        const double threads = statusField(pid, "Threads");
         kill(pid, SIGTERM);  // SDL turns it into a quit request
         int status = 0;
         waitpid(pid, &status, 0);
@@ -91,13 +112,13 @@ void idleScreen(benchmark::State& state) {
             state.SkipWithError("the game ended early");
             return;
         }
-        const double cpu = after - before;
-        state.SetIterationTime(cpu);
-        state.counters["cpu_percent_of_one_core"] =
-            100.0 * cpu / std::chrono::duration<double>(MEASURED).count();
+        state.SetIterationTime((after - before) / 1e9);
+        state.counters["cpu_percent_of_one_core"] = 100.0 * (after - before) / wall;
+        state.counters["rss_mb"] = rssKb / 1024;
+        state.counters["threads"] = threads;
     }
 }
 
 }  // namespace
 
-BENCHMARK(idleScreen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(idleStartPage)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

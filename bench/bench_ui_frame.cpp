@@ -143,18 +143,27 @@ void BM_RedrawOfAStaticScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawOfAStaticScreen)->Unit(benchmark::kMicrosecond);
 
-void BM_IdleFrameCheck(benchmark::State& state) {
+// One frame of the game clock on a screen that stands still, as the loop runs it between two
+// sleeps: the scheduler's frame (its frame listeners, here a screen's handler that looks and
+// changes nothing) and the check whether anything is to be drawn, which finds nothing.
+void BM_IdleFrame(benchmark::State& state) {
+    Scheduler scheduler;
+    Scheduler::ScopedInstall install(scheduler);
     Screen screen;
     CountingCanvas canvas;
     renderStage(screen.stage, canvas);
+    long looks = 0;
+    auto listener = scheduler.onFrame([&] { looks += screen.stage.needsRedraw() ? 1 : 0; });
     long drawn = 0;
     for (auto _ : state) {
+        scheduler.advanceFrames(1);
         if (screen.stage.needsRedraw()) {
             renderStage(screen.stage, canvas);
             ++drawn;
         }
     }
+    benchmark::DoNotOptimize(looks);
     state.counters["frames_drawn"] = static_cast<double>(drawn);
 }
-BENCHMARK(BM_IdleFrameCheck);
+BENCHMARK(BM_IdleFrame);
 }  // namespace

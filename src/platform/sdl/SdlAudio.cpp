@@ -14,6 +14,9 @@ namespace platform::sdl {
 
 namespace {
 constexpr int MIXER_CHANNELS = 16;
+// The rate of every sound and track of the game: mixed at it, nothing is resampled, and the
+// mixer wakes half as often as at 44.1 kHz.
+constexpr int SAMPLE_RATE = 22050;
 
 int mixerVolume(double volume) {
     return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME);
@@ -158,7 +161,7 @@ void SdlAudio::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

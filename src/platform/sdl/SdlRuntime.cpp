@@ -163,6 +163,11 @@ void SdlRuntime::showLaunchImage() {
     updateLetterbox();
     drawLaunchImage(renderer_, images_, letterbox_);
     SDL_RenderPresent(renderer_);
+    if (exitAfterFirstFrame_) {
+        // The start-up benchmark times this line too: the first picture in the window.
+        std::fputs("launch image presented\n", stdout);
+        std::fflush(stdout);
+    }
 }
 
 bool SdlRuntime::fullscreen() const {

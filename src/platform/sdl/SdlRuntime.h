@@ -97,9 +97,9 @@ class SdlRuntime {
     MainThreadQueue queue_;
     std::uint32_t wakeEvent_ = 0;
     Letterbox letterbox_;
-    // VELLODRIM_EXIT_AFTER_FIRST_FRAME=1: when the first frame is presented the process says so
-    // on its standard output and ends at once, without tearing anything down (the start-up
-    // benchmark).
+    // VELLODRIM_EXIT_AFTER_FIRST_FRAME=1: the process says on its standard output when the
+    // launch image and then the first frame are presented, and ends at once after that,
+    // without tearing anything down (the start-up benchmark).
     bool exitAfterFirstFrame_ = false;
     bool quitting_ = false;
     long framesDrawn_ = 0;

@@ -88,7 +88,8 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
         // Exact when the size has settled, when that raster is there anyway, and when the
         // picture shows for the first time: most pictures appear at the size they keep.
         const bool settledNow = settled(id, exactWidth, exactHeight);
-        exact = settledNow || rasters_.count(Key{std::string(id), 0, exactWidth, exactHeight}) ||
+        exact = settledNow ||
+                rasters_.find(KeyView{id, 0, exactWidth, exactHeight}) != rasters_.end() ||
                 !hasRaster(id);
     }
     if (exact) {
@@ -105,7 +106,7 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
         width = std::max(1, static_cast<int>(std::ceil(n.width * s)));
         height = std::max(1, static_cast<int>(std::ceil(n.height * s)));
     }
-    auto key = exact ? Key{std::string(id), 0, width, height} : Key{std::string(id), step, 0, 0};
+    const KeyView key = exact ? KeyView{id, 0, width, height} : KeyView{id, step, 0, 0};
     if (auto it = rasters_.find(key); it != rasters_.end()) {
         it->second->lastUse = ++useClock_;
         it->second->lastFrame = frame_;
@@ -140,15 +141,15 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
     raster->lastUse = ++useClock_;
     raster->lastFrame = frame_;
     bytes_ += bytes;
-    rasters_.emplace(std::move(key), std::move(raster));
+    rasters_.emplace(Key{std::string(id), std::get<1>(key), std::get<2>(key), std::get<3>(key)},
+                     std::move(raster));
     return tex;
 }
 
 bool TextureCache::hasRaster(std::string_view id) const {
     // Exact rasters have step 0 and stepped ones none below the smallest step, so the first key
     // of the id, if any, follows this one.
-    const auto it =
-        rasters_.lower_bound(Key{std::string(id), std::numeric_limits<int>::min(), 0, 0});
+    const auto it = rasters_.lower_bound(KeyView{id, std::numeric_limits<int>::min(), 0, 0});
     return it != rasters_.end() && std::get<0>(it->first) == id;
 }
 
@@ -162,7 +163,11 @@ void TextureCache::beginFrame() {
 }
 
 bool TextureCache::settled(std::string_view id, int width, int height) {
-    auto& use = sizesInUse_[Key{std::string(id), 0, width, height}];
+    auto found = sizesInUse_.find(KeyView{id, 0, width, height});
+    if (found == sizesInUse_.end()) {
+        found = sizesInUse_.emplace(Key{std::string(id), 0, width, height}, SizeUse{}).first;
+    }
+    SizeUse& use = found->second;
     if (use.lastFrame + 1 == frame_) {
         ++use.frames;
     } else if (use.lastFrame != frame_) {

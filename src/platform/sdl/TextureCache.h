@@ -60,6 +60,8 @@ class TextureCache {
     struct Raster;
     // id, size step, exact width and height (0 x 0 for stepped rasters and bitmaps)
     using Key = std::tuple<std::string, int, int, int>;
+    // The same, to look a key up without making a string (every picture of every frame).
+    using KeyView = std::tuple<std::string_view, int, int, int>;
     struct SizeUse {
         long lastFrame = -10;
         int frames = 0;
@@ -77,8 +79,8 @@ class TextureCache {
     long rasterisations_ = 0;
     long frame_ = 0;
     bool picturesSettling_ = false;
-    std::map<Key, std::unique_ptr<Raster>> rasters_;
-    std::map<Key, SizeUse> sizesInUse_;
+    std::map<Key, std::unique_ptr<Raster>, std::less<>> rasters_;
+    std::map<Key, SizeUse, std::less<>> sizesInUse_;
 };
 
 }  // namespace platform::sdl
