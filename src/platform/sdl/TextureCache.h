@@ -62,6 +62,19 @@ class TextureCache {
     using Key = std::tuple<std::string, int, int, int>;
     // The same, to look a key up without making a string (every picture of every frame).
     using KeyView = std::tuple<std::string_view, int, int, int>;
+    // Orders keys and views alike; both sides are compared as views, since a tuple of strings
+    // and a tuple of string views do not compare with each other on every standard library.
+    struct KeyLess {
+        using is_transparent = void;
+        static KeyView view(const Key& key) {
+            return {std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)};
+        }
+        static const KeyView& view(const KeyView& key) { return key; }
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            return view(a) < view(b);
+        }
+    };
     struct SizeUse {
         long lastFrame = -10;
         int frames = 0;
@@ -79,8 +92,8 @@ class TextureCache {
     long rasterisations_ = 0;
     long frame_ = 0;
     bool picturesSettling_ = false;
-    std::map<Key, std::unique_ptr<Raster>, std::less<>> rasters_;
-    std::map<Key, SizeUse, std::less<>> sizesInUse_;
+    std::map<Key, std::unique_ptr<Raster>, KeyLess> rasters_;
+    std::map<Key, SizeUse, KeyLess> sizesInUse_;
 };
 
 }  // namespace platform::sdl
