@@ -117,6 +117,19 @@ class BattleScreenTest : public ::testing::Test {
         }
         return rows;
     }
+    // The stripes, but swapping (3, 7) and (4, 7) (TWO_RUNS_SWAP) drops an A onto two As and a
+    // B onto two Bs.
+    std::vector<std::string> twoRunsAtOnce() {
+        auto rows = stripes();
+        rows[7][3] = 'A';
+        rows[7][4] = 'B';
+        rows[8][3] = 'B';
+        rows[9][3] = 'B';
+        rows[8][4] = 'A';
+        rows[9][4] = 'A';
+        return rows;
+    }
+    inline static const MoveItem TWO_RUNS_SWAP{Coordinates(3, 7), Coordinates(4, 7)};
     std::string boardText() {
         std::string text;
         for (const auto& cell : *area->levelPlayingData().items.source()) {
@@ -329,17 +342,8 @@ TEST_F(BattleScreenTest, ARefusedSwapGoesThereAndBackWithRedStarsAndTheTurnStays
 }
 
 TEST_F(BattleScreenTest, ASwapMakingTwoRunsAddsTheComboBonusAndShowsTheBanner) {
-    auto rows = stripes();
-    // Swapping (3, 7) and (4, 7) drops an A onto two As and a B onto two Bs.
-    rows[7][3] = 'A';
-    rows[7][4] = 'B';
-    rows[8][3] = 'B';
-    rows[9][3] = 'B';
-    rows[8][4] = 'A';
-    rows[9][4] = 'A';
-    setBoard(rows);
-    const MoveItem swap(Coordinates(3, 7), Coordinates(4, 7));
-    swipeMove(swap);
+    setBoard(twoRunsAtOnce());
+    swipeMove(TWO_RUNS_SWAP);
     ASSERT_TRUE(area->boardView().lock());
     // The first run fades in its outline of stars, its experience floating up.
     h.advance(520);
@@ -382,20 +386,13 @@ TEST_F(BattleScreenTest, AfterTheFirstFrameTheBattleRasterisesNoPicture) {
             h.renderer().renderChanges(h.stage());
         }
     };
-    auto rows = stripes();
-    rows[7][3] = 'A';
-    rows[7][4] = 'B';
-    rows[8][3] = 'B';
-    rows[9][3] = 'B';
-    rows[8][4] = 'A';
-    rows[9][4] = 'A';
-    setBoard(rows);
+    setBoard(twoRunsAtOnce());
     drawFrames(3);
     const long rasterised = frames.textures().rasterisations();
     const long sources = frames.turned().sourcesMade();
     ASSERT_GT(sources, 0) << "the stars' pictures are prepared";
 
-    swipeMove(MoveItem(Coordinates(3, 7), Coordinates(4, 7)));
+    swipeMove(TWO_RUNS_SWAP);
     for (int i = 0; i < 400 && heroMoving; ++i) {
         drawFrames(1);
     }

@@ -157,16 +157,22 @@ void DrawList::fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend)
     push(op);
 }
 
-void DrawList::copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src,
-                    const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend) {
+DrawList::Op DrawList::copyOf(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src,
+                              SDL_Color mod, SDL_BlendMode blend) {
     Op op{};
-    op.kind = Kind::COPY_FLOAT;
     op.blend = blend;
     op.color = mod;
     op.texture = texture;
     op.serial = serial;
     op.hasSrc = src != nullptr;
     op.src = src ? *src : SDL_Rect{};
+    return op;
+}
+
+void DrawList::copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src,
+                    const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend) {
+    Op op = copyOf(texture, serial, src, mod, blend);
+    op.kind = Kind::COPY_FLOAT;
     op.dst = dst;
     op.bounds = pixelsOf(dst);
     op.clipSafe = copiedOneToOne(texture, src, op.bounds);
@@ -175,14 +181,8 @@ void DrawList::copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* 
 
 void DrawList::copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src,
                     const SDL_Rect& dst, SDL_Color mod, SDL_BlendMode blend) {
-    Op op{};
+    Op op = copyOf(texture, serial, src, mod, blend);
     op.kind = Kind::COPY_INT;
-    op.blend = blend;
-    op.color = mod;
-    op.texture = texture;
-    op.serial = serial;
-    op.hasSrc = src != nullptr;
-    op.src = src ? *src : SDL_Rect{};
     op.idst = dst;
     op.bounds = dst;
     op.clipSafe = copiedOneToOne(texture, src, dst);

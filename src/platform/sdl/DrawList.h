@@ -74,6 +74,8 @@ class DrawList {
         std::uint64_t hash;
         SDL_Rect bounds;
     };
+    static Op copyOf(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src, SDL_Color mod,
+                     SDL_BlendMode blend);
     void push(Op& op);
     static bool covers(const Op& op, const SDL_Rect& area);
     void addDamage(const SDL_Rect& r);
