@@ -1,7 +1,6 @@
 #include "platform/sdl/TextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -112,13 +111,8 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
         it->second->lastFrame = frame_;
         return it->second->texture;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(pic->bytes.data(), static_cast<int>(pic->bytes.size()));
-    SDL_Surface* surface = nullptr;
-    if (rw) {
-        surface = pic->svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
-        ++rasterisations_;
-        SDL_RWclose(rw);
-    }
+    SDL_Surface* surface = ImageLibrary::rasterise(*pic, width, height);
+    ++rasterisations_;
     if (!surface) {
         images_.markDamaged(id);  // `pic` goes with it
         return nullptr;
