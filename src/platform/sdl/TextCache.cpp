@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <algorithm>
+#include "platform/sdl/LeastRecentlyUsed.h"
 
 namespace platform::sdl {
 
@@ -74,13 +74,7 @@ TextCache::Rendered TextCache::line(FontLibrary::Face face, int pixelSize, std::
 void TextCache::evictOver(std::size_t budget, std::size_t entries) {
     // Never a line of the frame being drawn: its draw calls still name it.
     while (bytes_ > budget || entries_.size() > entries) {
-        auto oldest = entries_.end();
-        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if (it->second->lastFrame != frame_ &&
-                (oldest == entries_.end() || it->second->lastUse < oldest->second->lastUse)) {
-                oldest = it;
-            }
-        }
+        const auto oldest = leastRecentlyUsedBefore(entries_, frame_);
         if (oldest == entries_.end()) {
             return;
         }

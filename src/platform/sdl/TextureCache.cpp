@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/sdl/LeastRecentlyUsed.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -174,13 +176,7 @@ bool TextureCache::settled(std::string_view id, int width, int height) {
 void TextureCache::evictOver(std::size_t budget) {
     // Never a raster of the frame being drawn: its draw calls still name it.
     while (bytes_ > budget) {
-        auto oldest = rasters_.end();
-        for (auto it = rasters_.begin(); it != rasters_.end(); ++it) {
-            if (it->second->lastFrame != frame_ &&
-                (oldest == rasters_.end() || it->second->lastUse < oldest->second->lastUse)) {
-                oldest = it;
-            }
-        }
+        const auto oldest = leastRecentlyUsedBefore(rasters_, frame_);
         if (oldest == rasters_.end()) {
             return;
         }
