@@ -12,18 +12,12 @@ bool personageTurn(const LevelBattleData& battle) {
 }  // namespace
 
 void BattleScore::reset() {
-    score_ = 0;
-    experience_ = 0;
-}
-
-void BattleScore::add(int amount) {
-    score_ += amount;
-    experience_ += amount;
+    earned_ = 0;
 }
 
 void BattleScore::burnLine(const LevelBattleData& battle, int experience) {
     if (personageTurn(battle)) {
-        add(experience);
+        earned_ += experience;
     }
 }
 
@@ -33,7 +27,7 @@ BattleScore::MoveEnd BattleScore::moveEnd(const LevelBattleData& battle, int bur
     end.combo = burnLineCount > 1 && personageTurn(battle);
     if (end.combo) {
         end.comboBonus = (experienceInCombo + 1) / 2;
-        add(end.comboBonus);
+        earned_ += end.comboBonus;
     }
     end.battleOver = battle.monster()->lose() || battle.personage()->lose();
     return end;
@@ -41,8 +35,7 @@ BattleScore::MoveEnd BattleScore::moveEnd(const LevelBattleData& battle, int bur
 
 BattleScore::Result BattleScore::result(const LevelBattleData& battle) const {
     const auto& hero = *battle.personage();
-    return {score_, LevelData::countStars(hero.health(), hero.maxHealth()), experience_,
-            !hero.lose()};
+    return {earned_, LevelData::countStars(hero.health(), hero.maxHealth()), earned_, !hero.lose()};
 }
 
 }  // namespace vellodrim

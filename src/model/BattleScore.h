@@ -39,15 +39,13 @@ class BattleScore {
     // the hero still stands.
     Result result(const LevelBattleData& battle) const;
 
-    // The two receive the same amounts; the battle screen hands them over apart.
-    int score() const { return score_; }
-    int experience() const { return experience_; }
+    // The score and the experience earn the same amounts; the battle screen hands them over
+    // apart.
+    int score() const { return earned_; }
+    int experience() const { return earned_; }
 
   private:
-    void add(int amount);
-
-    int score_ = 0;
-    int experience_ = 0;
+    int earned_ = 0;
 };
 
 }  // namespace vellodrim
