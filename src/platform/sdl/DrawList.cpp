@@ -45,11 +45,30 @@ bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
-// The pixels SDL's renderers cover for a rectangle given in floats: each of x, y, width and
-// height cut to a whole number.
-SDL_Rect pixelsOf(const SDL_FRect& r) {
+// The pixels SDL's software renderer covers for a rectangle given in floats: each of x, y,
+// width and height cut to a whole number.
+SDL_Rect softwarePixelsOf(const SDL_FRect& r) {
     return SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
                     static_cast<int>(r.h)};
+}
+
+// An accelerated renderer covers the pixels whose centres lie inside the rectangle instead, so
+// with fractional edges the two may differ by a pixel. What a call may touch is every pixel
+// either covers...
+SDL_Rect reachOf(const SDL_FRect& r) {
+    const int left = static_cast<int>(std::floor(r.x));
+    const int top = static_cast<int>(std::floor(r.y));
+    return SDL_Rect{left, top, static_cast<int>(std::ceil(r.x + r.w)) - left,
+                    static_cast<int>(std::ceil(r.y + r.h)) - top};
+}
+
+// ...and what it surely replaces, the pixels both cover.
+SDL_Rect surelyCoveredBy(const SDL_FRect& r) {
+    const int left = static_cast<int>(std::ceil(r.x));
+    const int top = static_cast<int>(std::ceil(r.y));
+    const SDL_Rect inside{left, top, static_cast<int>(std::floor(r.x + r.w)) - left,
+                          static_cast<int>(std::floor(r.y + r.h)) - top};
+    return intersection(inside, softwarePixelsOf(r));
 }
 
 class Hash {
@@ -108,6 +127,7 @@ void DrawList::setClip(const SDL_Rect& clip) {
 void DrawList::push(Op& op) {
     op.clip = clip_;
     op.bounds = intersection(op.bounds, clip_);
+    op.covered = intersection(op.covered, clip_);
     if (isEmpty(op.bounds)) {
         return;  // draws nothing
     }
@@ -153,7 +173,8 @@ void DrawList::fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend)
     op.color = color;
     op.clipSafe = true;
     op.dst = rect;
-    op.bounds = pixelsOf(rect);
+    op.bounds = reachOf(rect);
+    op.covered = surelyCoveredBy(rect);
     push(op);
 }
 
@@ -174,8 +195,9 @@ void DrawList::copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* 
     Op op = copyOf(texture, serial, src, mod, blend);
     op.kind = Kind::COPY_FLOAT;
     op.dst = dst;
-    op.bounds = pixelsOf(dst);
-    op.clipSafe = copiedOneToOne(texture, src, op.bounds);
+    op.bounds = reachOf(dst);
+    op.covered = surelyCoveredBy(dst);
+    op.clipSafe = copiedOneToOne(texture, src, softwarePixelsOf(dst));
     push(op);
 }
 
@@ -185,6 +207,7 @@ void DrawList::copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* 
     op.kind = Kind::COPY_INT;
     op.idst = dst;
     op.bounds = dst;
+    op.covered = dst;
     op.clipSafe = copiedOneToOne(texture, src, dst);
     push(op);
 }
@@ -373,7 +396,7 @@ const std::vector<SDL_Rect>& DrawList::finish(bool whole, const SDL_Rect& output
 bool DrawList::covers(const Op& op, const SDL_Rect& area) {
     // Every pixel of the area replaced, whatever lay under it.
     return op.kind != Kind::GEOMETRY && op.blend == SDL_BLENDMODE_NONE && op.color.a == 255 &&
-           contains(op.bounds, area);
+           contains(op.covered, area);
 }
 
 void DrawList::replay(SDL_Renderer* renderer) const {

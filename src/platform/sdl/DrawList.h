@@ -67,7 +67,8 @@ class DrawList {
         int firstIndex;
         int indexCount;
         SDL_Rect clip;
-        SDL_Rect bounds;  // the pixels it may touch, inside its clip
+        SDL_Rect bounds;   // the pixels it may touch, inside its clip
+        SDL_Rect covered;  // the pixels it surely draws over (FILL and the copies)
         std::uint64_t hash;
     };
     struct Summary {
