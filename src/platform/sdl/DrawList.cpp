@@ -139,14 +139,11 @@ void DrawList::push(Op& op) {
     h.add(op.src);
     switch (op.kind) {
         case Kind::FILL:
-        case Kind::COPY_FLOAT:
+        case Kind::COPY:
             h.add(op.dst.x);
             h.add(op.dst.y);
             h.add(op.dst.w);
             h.add(op.dst.h);
-            break;
-        case Kind::COPY_INT:
-            h.add(op.idst);
             break;
         case Kind::GEOMETRY:
             for (int i = 0; i < op.vertexCount; ++i) {
@@ -178,22 +175,16 @@ void DrawList::fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend)
     push(op);
 }
 
-DrawList::Op DrawList::copyOf(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src,
-                              SDL_Color mod, SDL_BlendMode blend) {
+void DrawList::copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src,
+                    const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend) {
     Op op{};
+    op.kind = Kind::COPY;
     op.blend = blend;
     op.color = mod;
     op.texture = texture;
     op.serial = serial;
     op.hasSrc = src != nullptr;
     op.src = src ? *src : SDL_Rect{};
-    return op;
-}
-
-void DrawList::copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src,
-                    const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend) {
-    Op op = copyOf(texture, serial, src, mod, blend);
-    op.kind = Kind::COPY_FLOAT;
     op.dst = dst;
     op.bounds = reachOf(dst);
     op.covered = surelyCoveredBy(dst);
@@ -203,13 +194,11 @@ void DrawList::copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* 
 
 void DrawList::copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src,
                     const SDL_Rect& dst, SDL_Color mod, SDL_BlendMode blend) {
-    Op op = copyOf(texture, serial, src, mod, blend);
-    op.kind = Kind::COPY_INT;
-    op.idst = dst;
-    op.bounds = dst;
-    op.covered = dst;
-    op.clipSafe = copiedOneToOne(texture, src, dst);
-    push(op);
+    // SDL copies to whole pixels as to the same rectangle in floats.
+    copy(texture, serial, src,
+         SDL_FRect{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+                   static_cast<float>(dst.h)},
+         mod, blend);
 }
 
 void DrawList::geometry(SDL_Texture* texture, std::uint64_t serial, const SDL_Vertex* vertices,
@@ -433,18 +422,11 @@ void DrawList::replay(SDL_Renderer* renderer) const {
                     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
                     SDL_RenderFillRectF(renderer, &op.dst);
                     break;
-                case Kind::COPY_FLOAT:
-                case Kind::COPY_INT:
+                case Kind::COPY:
                     SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
                     SDL_SetTextureAlphaMod(op.texture, c.a);
                     SDL_SetTextureBlendMode(op.texture, op.blend);
-                    if (op.kind == Kind::COPY_FLOAT) {
-                        SDL_RenderCopyF(renderer, op.texture, op.hasSrc ? &op.src : nullptr,
-                                        &op.dst);
-                    } else {
-                        SDL_RenderCopy(renderer, op.texture, op.hasSrc ? &op.src : nullptr,
-                                       &op.idst);
-                    }
+                    SDL_RenderCopyF(renderer, op.texture, op.hasSrc ? &op.src : nullptr, &op.dst);
                     break;
                 case Kind::GEOMETRY:
                     if (op.texture) {

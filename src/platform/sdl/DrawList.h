@@ -50,7 +50,7 @@ class DrawList {
     std::size_t callCount() const { return ops_.size(); }
 
   private:
-    enum class Kind : std::uint8_t { FILL, COPY_FLOAT, COPY_INT, GEOMETRY };
+    enum class Kind : std::uint8_t { FILL, COPY, GEOMETRY };
     struct Op {
         Kind kind;
         SDL_BlendMode blend;
@@ -60,23 +60,20 @@ class DrawList {
         std::uint64_t serial;
         bool hasSrc;
         SDL_Rect src;
-        SDL_FRect dst;  // FILL, COPY_FLOAT
-        SDL_Rect idst;  // COPY_INT
+        SDL_FRect dst;  // FILL, COPY
         int firstVertex;
         int vertexCount;
         int firstIndex;
         int indexCount;
         SDL_Rect clip;
         SDL_Rect bounds;   // the pixels it may touch, inside its clip
-        SDL_Rect covered;  // the pixels it surely draws over (FILL and the copies)
+        SDL_Rect covered;  // the pixels it surely draws over (FILL and COPY)
         std::uint64_t hash;
     };
     struct Summary {
         std::uint64_t hash;
         SDL_Rect bounds;
     };
-    static Op copyOf(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* src, SDL_Color mod,
-                     SDL_BlendMode blend);
     void push(Op& op);
     static bool covers(const Op& op, const SDL_Rect& area);
     void addDamage(const SDL_Rect& r);
