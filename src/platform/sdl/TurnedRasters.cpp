@@ -1,7 +1,5 @@
 #include "platform/sdl/TurnedRasters.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -60,12 +58,8 @@ const TurnedRasters::Source* TurnedRasters::source(std::string_view id) {
         const double scale = SOURCE_SIDE / std::max(pic->natural.width, pic->natural.height);
         const int w = std::max(1, static_cast<int>(std::lround(pic->natural.width * scale)));
         const int h = std::max(1, static_cast<int>(std::lround(pic->natural.height * scale)));
-        SDL_RWops* rw = SDL_RWFromConstMem(pic->bytes.data(), static_cast<int>(pic->bytes.size()));
-        SDL_Surface* raster = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+        SDL_Surface* raster = ImageLibrary::rasterise(*pic, w, h);
         ++sourcesMade_;
-        if (rw) {
-            SDL_RWclose(rw);
-        }
         SDL_Surface* argb =
             raster ? SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
         if (raster) {
