@@ -34,7 +34,6 @@ TurnedRasters::TurnedRasters(SDL_Renderer* renderer, ImageLibrary& images)
 TurnedRasters::~TurnedRasters() = default;
 
 void TurnedRasters::clear() {
-    turns_.clear();
     sources_.clear();
     bytes_ = 0;
 }
@@ -48,7 +47,7 @@ bool TurnedRasters::prepare(std::string_view id) {
     return source(id) != nullptr;
 }
 
-const TurnedRasters::Source* TurnedRasters::source(std::string_view id) {
+TurnedRasters::Source* TurnedRasters::source(std::string_view id) {
     if (auto it = sources_.find(id); it != sources_.end()) {
         return it->second.get();
     }
@@ -116,7 +115,7 @@ const TurnedRasters::Source* TurnedRasters::source(std::string_view id) {
             }
         }
     }
-    const Source* raw = made.get();
+    Source* raw = made.get();
     sources_.emplace(std::string(id), std::move(made));
     return raw;
 }
@@ -187,15 +186,15 @@ std::optional<TurnedRasters::Turned> TurnedRasters::turned(std::string_view id, 
     if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE) {
         return std::nullopt;
     }
-    const Source* src = source(id);
+    Source* src = source(id);
     if (!src) {
         return std::nullopt;
     }
     const long rounded = std::lround(degrees / ANGLE_STEP);
     const int step = static_cast<int>(((rounded % ANGLE_STEPS) + ANGLE_STEPS) % ANGLE_STEPS);
-    auto key = std::make_tuple(std::string(id), width, height);
-    auto it = turns_.find(key);
-    if (it == turns_.end()) {
+    const std::pair key{width, height};
+    auto it = src->turns.find(key);
+    if (it == src->turns.end()) {
         auto turns = std::make_unique<Turns>();
         // Room for the picture at any angle, and a pixel of its edge's softness all round.
         turns->cell = static_cast<int>(std::ceil(std::hypot(width, height))) + 2;
@@ -210,7 +209,7 @@ std::optional<TurnedRasters::Turned> TurnedRasters::turned(std::string_view id, 
         turns->tag.attach(turns->texture);
         turns->made.assign(ANGLE_STEPS, false);
         bytes_ += static_cast<std::size_t>(ANGLE_STEPS) * turns->cell * turns->cell * 4;
-        it = turns_.emplace(std::move(key), std::move(turns)).first;
+        it = src->turns.emplace(key, std::move(turns)).first;
     }
     Turns& turns = *it->second;
     if (!turns.made[static_cast<std::size_t>(step)]) {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/ImageLibrary.h"
@@ -65,9 +65,6 @@ class TurnedRasters {
         int height = 0;
         std::vector<float> pixels;
     };
-    struct Source {
-        std::vector<Level> levels;  // the largest first, each half the one before
-    };
     // Every turn of one picture at one size, a cell each.
     struct Turns {
         SDL_Texture* texture = nullptr;
@@ -76,7 +73,11 @@ class TurnedRasters {
         std::vector<bool> made;
         ~Turns();
     };
-    const Source* source(std::string_view id);
+    struct Source {
+        std::vector<Level> levels;  // the largest first, each half the one before
+        std::map<std::pair<int, int>, std::unique_ptr<Turns>> turns;  // by (width, height)
+    };
+    Source* source(std::string_view id);
     void makeTurn(const Source& source, Turns& turns, int width, int height, int step);
 
     SDL_Renderer* renderer_;
@@ -84,7 +85,6 @@ class TurnedRasters {
     std::size_t bytes_ = 0;
     long sourcesMade_ = 0;
     std::map<std::string, std::unique_ptr<Source>, std::less<>> sources_;  // null: none
-    std::map<std::tuple<std::string, int, int>, std::unique_ptr<Turns>> turns_;
     std::vector<std::uint32_t> scratch_;
 };
 
