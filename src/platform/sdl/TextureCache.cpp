@@ -84,14 +84,15 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
     const int exactWidth = static_cast<int>(std::lround(pixelWidth));
     const int exactHeight = static_cast<int>(std::lround(pixelHeight));
     bool exact = false;
+    // The raster for the key below, once looked up.
+    auto it = rasters_.end();
     if (pic->svg && n.width > 0 && n.height > 0 && exactWidth >= 1 && exactHeight >= 1 &&
         exactWidth <= MAX_RASTER_SIDE && exactHeight <= MAX_RASTER_SIDE) {
         // Exact when the size has settled, when that raster is there anyway, and when the
         // picture shows for the first time: most pictures appear at the size they keep.
         const bool settledNow = settled(id, exactWidth, exactHeight);
-        exact = settledNow ||
-                rasters_.find(KeyView{id, 0, exactWidth, exactHeight}) != rasters_.end() ||
-                !hasRaster(id);
+        it = rasters_.find(KeyView{id, 0, exactWidth, exactHeight});
+        exact = settledNow || it != rasters_.end() || !hasRaster(id);
     }
     if (exact) {
         width = exactWidth;
@@ -108,7 +109,10 @@ SDL_Texture* TextureCache::texture(std::string_view id, double pixelWidth, doubl
         height = std::max(1, static_cast<int>(std::ceil(n.height * s)));
     }
     const KeyView key = exact ? KeyView{id, 0, width, height} : KeyView{id, step, 0, 0};
-    if (auto it = rasters_.find(key); it != rasters_.end()) {
+    if (!exact) {
+        it = rasters_.find(key);
+    }
+    if (it != rasters_.end()) {
         it->second->lastUse = ++useClock_;
         it->second->lastFrame = frame_;
         return it->second->texture;
