@@ -47,7 +47,6 @@ class DrawList {
     // Draws the frame's calls into the rectangles finish() gave.
     void replay(SDL_Renderer* renderer) const;
     const std::vector<SDL_Rect>& damage() const { return damage_; }
-    std::size_t callCount() const { return ops_.size(); }
 
   private:
     enum class Kind : std::uint8_t { FILL, COPY, GEOMETRY };

@@ -35,7 +35,6 @@ TurnedRasters::~TurnedRasters() = default;
 
 void TurnedRasters::clear() {
     sources_.clear();
-    bytes_ = 0;
 }
 
 bool TurnedRasters::hasSource(std::string_view id) const {
@@ -109,9 +108,6 @@ TurnedRasters::Source* TurnedRasters::source(std::string_view id) {
                     }
                 }
                 made->levels.push_back(std::move(small));
-            }
-            for (const Level& level : made->levels) {
-                bytes_ += level.pixels.size() * sizeof(float);
             }
         }
     }
@@ -208,7 +204,6 @@ std::optional<TurnedRasters::Turned> TurnedRasters::turned(std::string_view id, 
         SDL_SetTextureBlendMode(turns->texture, SDL_BLENDMODE_BLEND);
         turns->tag.attach(turns->texture);
         turns->made.assign(ANGLE_STEPS, false);
-        bytes_ += static_cast<std::size_t>(ANGLE_STEPS) * turns->cell * turns->cell * 4;
         it = src->turns.emplace(key, std::move(turns)).first;
     }
     Turns& turns = *it->second;

@@ -53,9 +53,6 @@ class TurnedRasters {
     bool hasSource(std::string_view id) const;
     // Sources rasterised so far.
     long sourcesMade() const { return sourcesMade_; }
-
-    // Bytes of every raster kept (sources and turned rasters).
-    std::size_t bytesInUse() const { return bytes_; }
     void clear();
 
   private:
@@ -82,7 +79,6 @@ class TurnedRasters {
 
     SDL_Renderer* renderer_;
     ImageLibrary& images_;
-    std::size_t bytes_ = 0;
     long sourcesMade_ = 0;
     std::map<std::string, std::unique_ptr<Source>, std::less<>> sources_;  // null: none
     std::vector<std::uint32_t> scratch_;

@@ -17,7 +17,6 @@ class PicturePreparation : public Component {
 
     // Prepared in the next drawn frame, then forgotten.
     void add(std::string assetId, const Rect& r);
-    std::size_t pending() const { return pictures_.size(); }
 
     void draw(Canvas& canvas) override;
 
