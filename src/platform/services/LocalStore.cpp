@@ -115,7 +115,7 @@ fs::path LocalStore::previousFile() const {
     return hasFolder() ? folder_ / (name_ + ".previous.json") : fs::path();
 }
 
-fs::path LocalStore::sideName(const std::string& tag) const {
+std::optional<fs::path> LocalStore::sideName(const std::string& tag, std::error_code& ec) const {
     for (int n = 0;; ++n) {
         std::string candidate = name_ + "." + tag;
         if (n > 0) {
@@ -124,9 +124,10 @@ fs::path LocalStore::sideName(const std::string& tag) const {
             candidate += std::to_string(n);
         }
         candidate += ".json";
-        std::error_code ec;
-        if (!fs::exists(folder_ / candidate, ec) && !ec) {
-            return folder_ / candidate;
+        // A name that cannot be examined (a folder that may not be searched, a name too long)
+        // stays so for every n.
+        if (!fs::exists(folder_ / candidate, ec)) {
+            return ec ? std::nullopt : std::optional(folder_ / candidate);
         }
     }
 }
@@ -189,9 +190,11 @@ void LocalStore::open() {
 
 void LocalStore::moveAside(const fs::path& file, const std::string& tag,
                            const std::string& reason) {
-    const fs::path target = sideName(tag + "-" + timeTag());
     std::error_code ec;
-    fs::rename(file, target, ec);
+    const auto target = sideName(tag + "-" + timeTag(), ec);
+    if (target) {
+        fs::rename(file, *target, ec);
+    }
     if (ec) {
         // Writing now could overwrite the only copy of what the player had.
         writable_ = false;
@@ -202,8 +205,8 @@ void LocalStore::moveAside(const fs::path& file, const std::string& tag,
         return;
     }
     syncFolder(folder_);
-    setAside_.push_back({file, target, reason});
-    ProblemLog::write(file.string() + " " + reason + "; it is kept as " + target.string());
+    setAside_.push_back({file, *target, reason});
+    ProblemLog::write(file.string() + " " + reason + "; it is kept as " + target->string());
 }
 
 bool LocalStore::write(nlohmann::json document) {
@@ -265,9 +268,13 @@ std::string LocalStore::keepReplaced() {
         }
         backupBytes_ = lastGood_;
     }
-    const fs::path target = sideName("replaced-" + timeTag());
-    if (::rename(previousFile().c_str(), target.c_str()) != 0) {
-        return failed("cannot move to " + target.string() + " the file", previousFile(), errno);
+    std::error_code ec;
+    const auto target = sideName("replaced-" + timeTag(), ec);
+    if (!target) {
+        return "cannot move aside the file " + previousFile().string() + ": " + ec.message();
+    }
+    if (::rename(previousFile().c_str(), target->c_str()) != 0) {
+        return failed("cannot move to " + target->string() + " the file", previousFile(), errno);
     }
     syncFolder(folder_);
     backupBytes_.reset();

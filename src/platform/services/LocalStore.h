@@ -79,7 +79,10 @@ class LocalStore {
                    const std::string& reason);
     bool writeDocument(nlohmann::json document, bool replacing);
     std::string keepReplaced();
-    std::filesystem::path sideName(const std::string& tag) const;
+    // A free name beside the store for a file moved aside, or none (with why in `ec`) when the
+    // names cannot be examined.
+    std::optional<std::filesystem::path> sideName(const std::string& tag,
+                                                  std::error_code& ec) const;
     bool fail(std::string reason);
 
     std::filesystem::path folder_;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +30,31 @@ namespace {
 void write(const fs::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+// A folder whose path is exactly `length` characters long, made of components the system
+// accepts.
+fs::path folderOfLength(const fs::path& base, std::size_t length) {
+    fs::path folder = base;
+    while (folder.string().size() < length) {
+        const std::size_t left = length - folder.string().size() - 1;
+        folder /= std::string(std::min<std::size_t>(left, 200), 'd');
+    }
+    fs::create_directories(folder);
+    return folder;
+}
+
+// Runs `action` in a child process and says whether it ended, within `seconds`, by itself.
+bool endsWithin(unsigned seconds, const std::function<void()>& action) {
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(seconds);
+        action();
+        _exit(0);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -295,4 +323,50 @@ TEST(LocalStore, AReplacingWriteKeepsTheReplacedDocumentAsideAndStartsTheBackupA
     EXPECT_EQ(json::parse(readFile(folder.path() / replaced[0])), (json{{"game", "A"}, {"v", 2}}));
     EXPECT_EQ(json::parse(readFile(store.previousFile())), (json{{"game", "B"}, {"v", 1}}));
     EXPECT_EQ(json::parse(readFile(store.file())), (json{{"game", "B"}, {"v", 2}}));
+}
+
+// The name a file is moved aside to cannot always be examined (here it is longer than the system
+// takes; a folder the game may not search does the same): the move is given up as one that
+// failed, never tried again and again, and what was there stays where it is.
+TEST(LocalStore, ASideNameThatCannotBeExaminedIsAFailedMove) {
+    TempFolder temp;
+    // "s.json" and "s.previous.json.tmp" fit within PATH_MAX, a side name such as
+    // "s.rejected-20250101T000000Z.json" does not.
+    const fs::path folder = folderOfLength(temp.path(), PATH_MAX - 1 - 20);
+    const std::string reason = std::strerror(ENAMETOOLONG);
+    {
+        SCOPED_TRACE("a file that cannot be used, moved aside at the start");
+        write(folder / "s.json", "damaged");
+        ASSERT_TRUE(endsWithin(10, [&] { LocalStore store(folder, "s"); }));
+        testing::internal::CaptureStderr();
+        LocalStore store(folder, "s");
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(store.setAside().size(), 1u);
+        EXPECT_TRUE(store.setAside()[0].to.empty());
+        EXPECT_FALSE(store.writable());
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find(store.file().string()), std::string::npos) << said;
+        EXPECT_NE(said.find(reason), std::string::npos) << said;
+        EXPECT_FALSE(store.write({{"v", 1}}));
+        EXPECT_EQ(readFile(store.file()), "damaged");
+        fs::remove(store.file());
+    }
+    {
+        SCOPED_TRACE("the replaced document, kept aside before a replacing write");
+        {
+            LocalStore store(folder, "s");
+            ASSERT_TRUE(store.write({{"game", "A"}}));
+        }
+        LocalStore store(folder, "s");
+        ASSERT_TRUE(endsWithin(10, [&] { store.writeReplacing({{"game", "B"}}); }));
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(store.writeReplacing({{"game", "B"}}));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find(store.file().string()), std::string::npos) << said;
+        EXPECT_NE(said.find(reason), std::string::npos) << said;
+        EXPECT_NE(store.lastError().find(reason), std::string::npos) << store.lastError();
+        EXPECT_EQ(store.data(), (json{{"game", "A"}}));
+        EXPECT_EQ(json::parse(readFile(store.file())), (json{{"game", "A"}}));
+    }
 }
