@@ -1,8 +1,7 @@
 #include "view/popup/SaveNotice.h"
 
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/KeyCode.h"
-#include "platform/ui/KeyboardEvent.h"
 #include "platform/ui/TouchEvent.h"
 #include "view/ScreenParts.h"
 #include "view/skin/MenuText.h"
@@ -50,13 +49,7 @@ SaveNotice::SaveNotice(std::shared_ptr<MainModel> model, ui::PopUpManager& popUp
     connections_ += ok.addEventListener(ui::TouchEvent::CLICK,
                                         [this](platform::Event&) { okButton_clickHandler(); });
     // BACK reads as OK and goes no further.
-    connections_ += addEventListener(ui::KeyboardEvent::KEY_DOWN, [this](platform::Event& e) {
-        auto* key = dynamic_cast<ui::KeyboardEvent*>(&e);
-        if (key && key->keyCode() == ui::KeyCode::BACK) {
-            okButton_clickHandler();
-            key->markHandled();
-        }
-    });
+    connections_ += ui::closeOnBack(*this, [this] { okButton_clickHandler(); });
 
     connections_ += model_->saveNotice.onChange(
         [this](const std::string&, const std::string& notice) { showNotice(notice); });
