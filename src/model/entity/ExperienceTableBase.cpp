@@ -2,19 +2,9 @@
 
 #include <limits>
 
-namespace vellodrim {
+#include "platform/core/SaturatingInt.h"
 
-namespace {
-int saturate(std::int64_t v) {
-    if (v > std::numeric_limits<int>::max()) {
-        return std::numeric_limits<int>::max();
-    }
-    if (v < std::numeric_limits<int>::min()) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(v);
-}
-}  // namespace
+namespace vellodrim {
 
 std::int64_t ExperienceTableBase::cumulative(int level) const {
     std::int64_t sum = 0;
@@ -27,7 +17,7 @@ std::int64_t ExperienceTableBase::cumulative(int level) const {
 }
 
 int ExperienceTableBase::getLevelExperienceIncludingPrevious(int level) const {
-    return saturate(cumulative(level));
+    return platform::SaturatingInt::fromWide(cumulative(level));
 }
 
 std::shared_ptr<ExperienceTableItem> ExperienceTableBase::getLevel(int level) const {
@@ -64,8 +54,8 @@ std::optional<int> ExperienceTableBase::doLevelUp(Personage& personage) const {
         return std::nullopt;
     }
     personage.level = row->level();
-    personage.freePoints =
-        saturate(static_cast<std::int64_t>(personage.freePoints()) + row->point());
+    personage.freePoints = platform::SaturatingInt::fromWide(
+        static_cast<std::int64_t>(personage.freePoints()) + row->point());
     return row->level();
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/core/SaturatingInt.h"
+
 namespace vellodrim {
 
 namespace {
@@ -31,14 +33,7 @@ int RecordReader::intField(const nlohmann::json& record, const char* key) {
                    : static_cast<int>(u);
     }
     if (value->is_number_integer()) {
-        const auto i = value->get<std::int64_t>();
-        if (i < std::numeric_limits<int>::min()) {
-            return std::numeric_limits<int>::min();
-        }
-        if (i > std::numeric_limits<int>::max()) {
-            return std::numeric_limits<int>::max();
-        }
-        return static_cast<int>(i);
+        return platform::SaturatingInt::fromWide(value->get<std::int64_t>());
     }
     const double d = std::trunc(value->get<double>());
     if (std::isnan(d)) {
