@@ -78,14 +78,6 @@ std::string timeTag() {
 
 }  // namespace
 
-struct LocalStore::Examined {
-    enum class State { MISSING, USABLE, UNUSABLE };
-    State state = State::MISSING;
-    std::string bytes;
-    nlohmann::json value;
-    std::string problem;
-};
-
 bool LocalStore::isValidName(std::string_view name) {
     if (name.empty() || name.size() > 200 || name.front() == '.') {
         return false;
@@ -132,42 +124,32 @@ std::optional<fs::path> LocalStore::sideName(const std::string& tag, std::error_
     }
 }
 
-LocalStore::Examined LocalStore::examine(const fs::path& file) const {
-    Examined examined;
+BoundedJson::FileContents LocalStore::examine(const fs::path& file) const {
     auto contents = BoundedJson::readFile(file);
-    using FileState = BoundedJson::FileContents::State;
-    if (contents.state == FileState::MISSING) {
-        return examined;
-    }
-    examined.state = Examined::State::UNUSABLE;
-    if (contents.state == FileState::UNUSABLE) {
-        examined.problem = contents.problem;
-        return examined;
+    if (contents.state != BoundedJson::FileContents::State::READ) {
+        return contents;
     }
     if (!contents.value.is_object()) {
-        examined.problem = "does not hold a JSON object";
-        return examined;
-    }
-    if (check_) {
+        contents.problem = "does not hold a JSON object";
+    } else if (check_) {
         if (auto problem = check_(contents.value)) {
-            examined.problem = "cannot be used: " + *problem;
-            return examined;
+            contents.problem = "cannot be used: " + *problem;
         }
     }
-    examined.state = Examined::State::USABLE;
-    examined.bytes = std::move(contents.bytes);
-    examined.value = std::move(contents.value);
-    return examined;
+    if (!contents.problem.empty()) {
+        contents.state = BoundedJson::FileContents::State::UNUSABLE;
+    }
+    return contents;
 }
 
 void LocalStore::open() {
     auto main = examine(file_);
     auto backup = examine(previousFile());
-    using State = Examined::State;
-    if (backup.state == State::USABLE) {
+    using State = BoundedJson::FileContents::State;
+    if (backup.state == State::READ) {
         backupBytes_ = backup.bytes;
     }
-    if (main.state == State::USABLE) {
+    if (main.state == State::READ) {
         data_ = std::move(main.value);
         lastGood_ = std::move(main.bytes);
         source_ = Source::MAIN;
@@ -175,7 +157,7 @@ void LocalStore::open() {
         if (main.state == State::UNUSABLE) {
             moveAside(file_, "rejected", main.problem);
         }
-        if (backup.state == State::USABLE) {
+        if (backup.state == State::READ) {
             data_ = std::move(backup.value);
             lastGood_ = std::move(backup.bytes);
             source_ = Source::BACKUP;

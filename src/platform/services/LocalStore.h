@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/BoundedJson.h"
+
 namespace platform::services {
 
 // One local store of the application: a JSON document in <folder>/<name>.json (the main file),
@@ -72,8 +74,9 @@ class LocalStore {
     std::filesystem::path previousFile() const;
 
   private:
-    struct Examined;
-    Examined examine(const std::filesystem::path& file) const;
+    // The file as BoundedJson reads it, made UNUSABLE (with why) when the document is not an
+    // object or the owner's check rejects it.
+    BoundedJson::FileContents examine(const std::filesystem::path& file) const;
     void open();
     void moveAside(const std::filesystem::path& file, const std::string& tag,
                    const std::string& reason);
