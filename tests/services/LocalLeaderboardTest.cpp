@@ -72,6 +72,10 @@ TEST(LocalLeaderboard, ADamagedFileIsKeptAsideAndNeverOverwritten) {
         R"({"version":"1","boards":{}})",
         R"({"version": 1, "boards": {"a": [{"score": 5, "date": ["2024"]}]}})",
         R"({"version": 1, "boards": {"a": [{"score": 99999999999, "date": "2024"}]}})",
+        // Entries that are not records at all.
+        R"({"version": 1, "boards": {"a": [5]}})",
+        R"({"version": 1, "boards": {"a": [null]}})",
+        R"({"version": 1, "boards": {"a": [["score", 5, "date", "2024"]]}})",
     };
     for (const char* content : damaged) {
         SCOPED_TRACE(content);

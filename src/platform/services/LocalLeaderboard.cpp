@@ -49,10 +49,11 @@ std::optional<std::string> LocalLeaderboard::checkDocument(const nlohmann::json&
             return std::string("a board is not a list");
         }
         for (const auto& entry : list) {
-            const auto score = entry.is_object() ? entry.find("score") : entry.end();
-            const auto date = entry.is_object() ? entry.find("date") : entry.end();
-            if (!entry.is_object() || score == entry.end() || date == entry.end() ||
-                !isInt(*score) || !date->is_string()) {
+            // find gives end() for an entry that is not a record.
+            const auto score = entry.find("score");
+            const auto date = entry.find("date");
+            if (score == entry.end() || date == entry.end() || !isInt(*score) ||
+                !date->is_string()) {
                 return std::string("an entry is not a score with its date");
             }
         }
