@@ -1,7 +1,5 @@
 #include "platform/sdl/MissingFiles.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "BuildSettings.h"
@@ -106,10 +104,7 @@ void MissingFiles::report(std::string_view languageCode) const {
         SdlLog::error("No font " + font.places.back().filename().string() + " that opens (" +
                       font.reason + "); looked in " + joined(font.places));
     }
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, build_settings::APPLICATION_NAME,
-                                 message(languageCode).c_str(), nullptr) != 0) {
-        SdlLog::problem(std::string("The message box cannot be shown: ") + SDL_GetError());
-    }
+    SdlLog::errorBox(build_settings::APPLICATION_NAME, message(languageCode));
 }
 
 }  // namespace platform::sdl

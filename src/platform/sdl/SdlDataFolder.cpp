@@ -53,10 +53,7 @@ void SdlDataFolder::tellAnotherCopyRuns() const {
     }
     chain.push_back("en_US");
     texts.setLocaleChain(chain);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, build_settings::APPLICATION_NAME,
-                                 texts.getString("alreadyRunning.message").c_str(), nullptr) != 0) {
-        SdlLog::problem(std::string("The message box cannot be shown: ") + SDL_GetError());
-    }
+    SdlLog::errorBox(build_settings::APPLICATION_NAME, texts.getString("alreadyRunning.message"));
 }
 
 }  // namespace platform::sdl

@@ -13,6 +13,9 @@ class SdlLog {
     static void problem(std::string_view line);
     // Something the game cannot start without.
     static void error(std::string_view line);
+    // Shows `text` in an error message box over no window; if the box cannot be shown, says so
+    // as a problem.
+    static void errorBox(std::string_view title, std::string_view text);
 };
 
 }  // namespace platform::sdl
