@@ -59,7 +59,10 @@ std::vector<fs::path> AssetLocator::foldersFor(const fs::path& executableFolder,
 }
 
 fs::path AssetLocator::rootFor(const fs::path& executableFolder, const fs::path& fallback) {
-    const auto folders = foldersFor(executableFolder, fallback);
+    return rootAmong(foldersFor(executableFolder, fallback));
+}
+
+fs::path AssetLocator::rootAmong(const std::vector<fs::path>& folders) {
     std::error_code ec;
     for (const fs::path& candidate : folders) {
         if (fs::is_directory(candidate, ec)) {

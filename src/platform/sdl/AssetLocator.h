@@ -22,10 +22,12 @@ class AssetLocator {
     static std::filesystem::path defaultRoot();
     // The folders defaultRoot() looks at, in order.
     static std::vector<std::filesystem::path> searchFolders();
-    // The asset folder of an executable in `executableFolder`: the first of foldersFor() that is
-    // a folder, else the last of them (which is then missing).
+    // The asset folder of an executable in `executableFolder`: rootAmong(foldersFor()).
     static std::filesystem::path rootFor(const std::filesystem::path& executableFolder,
                                          const std::filesystem::path& fallback);
+    // The first of `folders` that is a folder, else the last of them (which is then missing),
+    // else an empty path.
+    static std::filesystem::path rootAmong(const std::vector<std::filesystem::path>& folders);
     // The folder "assets" beside the executable, share/vellodrim/assets of the tree it is
     // installed in (../share/vellodrim/assets from bin/), then `fallback` unless it is empty.
     static std::vector<std::filesystem::path> foldersFor(

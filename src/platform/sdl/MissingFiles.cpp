@@ -1,8 +1,7 @@
 #include "platform/sdl/MissingFiles.h"
 
-#include <algorithm>
-
 #include "BuildSettings.h"
+#include "platform/sdl/AssetLocator.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SdlLog.h"
 
@@ -52,16 +51,12 @@ std::string joined(const std::vector<fs::path>& paths) {
 
 MissingFiles MissingFiles::check(const std::vector<fs::path>& assetFolders) {
     MissingFiles missing;
+    // Without an asset folder, the fonts are still looked for beside the folder the game would
+    // have used last.
+    const fs::path assetRoot = AssetLocator::rootAmong(assetFolders);
     std::error_code ec;
-    const auto found = std::find_if(assetFolders.begin(), assetFolders.end(),
-                                    [&ec](const fs::path& p) { return fs::is_directory(p, ec); });
-    fs::path assetRoot;
-    if (found != assetFolders.end()) {
-        assetRoot = *found;
-    } else {
+    if (!fs::is_directory(assetRoot, ec)) {
         missing.assetFolders = assetFolders;
-        // The fonts are still looked for beside the folder the game would have used last.
-        assetRoot = assetFolders.empty() ? fs::path() : assetFolders.back();
     }
     FontLibrary fonts(FontLibrary::filesFor(assetRoot));
     for (const auto face : {FontLibrary::Face::DISPLAY, FontLibrary::Face::TEXT}) {
