@@ -368,18 +368,75 @@ const std::vector<SDL_Rect>& DrawList::finish(bool whole, const SDL_Rect& output
                 addDamage(intersection(previous_[j].bounds, output));
             }
         }
-        if (!damage_.empty()) {
-            growOverUnsafeCalls();
-            for (SDL_Rect& r : damage_) {
-                r = intersection(r, output);
-            }
-        }
+        cutDamageTo(output);
     }
     previous_.clear();
     for (const Op& op : ops_) {
         previous_.push_back(Summary{op.hash, op.bounds});
     }
+    wholeVertices_ = vertices_.size();
     return damage_;
+}
+
+void DrawList::cutDamageTo(const SDL_Rect& output) {
+    if (damage_.empty()) {
+        return;
+    }
+    growOverUnsafeCalls();
+    for (SDL_Rect& r : damage_) {
+        r = intersection(r, output);
+    }
+}
+
+void DrawList::beginRedraw() {
+    redrawBase_ = ops_.size();
+    vertexBase_ = vertices_.size();
+    indexBase_ = indices_.size();
+}
+
+void DrawList::cancelRedraw() {
+    ops_.resize(redrawBase_);
+    vertices_.resize(vertexBase_);
+    indices_.resize(indexBase_);
+}
+
+bool DrawList::finishRedraw(const std::vector<Redrawn>& runs, const SDL_Rect& output) {
+    // Turned pictures drawn again leave their old vertices behind: start afresh now and then.
+    bool fits = vertices_.size() <= 2 * wholeVertices_ + 4096 && previous_.size() == redrawBase_;
+    for (const Redrawn& run : runs) {
+        fits = fits && run.last <= redrawBase_ && run.to - run.from == run.last - run.first;
+    }
+    if (!fits) {
+        cancelRedraw();
+        return false;
+    }
+    damage_.clear();
+    kept_.assign(redrawBase_, 1);
+    for (const Redrawn& run : runs) {
+        for (std::size_t k = 0; k < run.last - run.first; ++k) {
+            const std::size_t i = run.first + k;
+            const Op& now = ops_[run.from + k];
+            if (now.hash != previous_[i].hash) {
+                kept_[i] = 0;
+                ops_[i] = now;
+            }
+        }
+    }
+    ops_.resize(redrawBase_);
+    // In the order finish() takes them: the calls drawn now, then the ones they replace.
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+        if (!kept_[i]) {
+            addDamage(intersection(ops_[i].bounds, output));
+        }
+    }
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+        if (!kept_[i]) {
+            addDamage(intersection(previous_[i].bounds, output));
+            previous_[i] = Summary{ops_[i].hash, ops_[i].bounds};
+        }
+    }
+    cutDamageTo(output);
+    return true;
 }
 
 bool DrawList::covers(const Op& op, const SDL_Rect& area) {

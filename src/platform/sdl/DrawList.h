@@ -44,6 +44,24 @@ class DrawList {
     // Ends the frame: the rectangles to draw again, disjoint, inside `output`; all of it when
     // `whole` (nothing kept to draw over). The frame then becomes the one the next compares with.
     const std::vector<SDL_Rect>& finish(bool whole, const SDL_Rect& output);
+
+    // The calls recorded so far.
+    std::size_t size() const { return ops_.size(); }
+
+    // Instead of a frame recorded whole: a few runs of the last frame's calls drawn again (a
+    // component's own look), recorded after beginRedraw() at the end of the list.
+    // finishRedraw() puts each run in the place of the calls it replaces, one for one, and
+    // gives the rectangles that changed as finish() would; the frame is then the last one.
+    // It returns false, and leaves the last frame as it was, when a run does not have as
+    // many calls as the one it replaces.
+    struct Redrawn {
+        std::size_t first, last;  // the calls replaced
+        std::size_t from, to;     // the calls recorded in their place
+    };
+    void beginRedraw();
+    bool finishRedraw(const std::vector<Redrawn>& runs, const SDL_Rect& output);
+    // Forgets what was recorded since beginRedraw().
+    void cancelRedraw();
     // Draws the frame's calls into the rectangles finish() gave.
     void replay(SDL_Renderer* renderer) const;
     const std::vector<SDL_Rect>& damage() const { return damage_; }
@@ -79,12 +97,19 @@ class DrawList {
     void mergeOverlaps();
     void limitCount();
     void growOverUnsafeCalls();
+    void cutDamageTo(const SDL_Rect& output);
 
     SDL_Rect clip_{0, 0, 0, 0};
     std::vector<Op> ops_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Summary> previous_;
+    // Where the calls, vertices and indices drawn again start (beginRedraw()).
+    std::size_t redrawBase_ = 0;
+    std::size_t vertexBase_ = 0;
+    std::size_t indexBase_ = 0;
+    // The vertices of the last frame recorded whole: runs drawn again add theirs at the end.
+    std::size_t wholeVertices_ = 0;
     std::vector<SDL_Rect> damage_;
     // Work space of finish(), kept from frame to frame.
     std::vector<std::pair<std::uint64_t, int>> byHash_;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/ui/Component.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -46,8 +48,39 @@ void SdlCanvas::beginFrame(const Letterbox& letterbox) {
     const float s = static_cast<float>(letterbox.scale());
     base_ = ui::Matrix{s, 0, 0, s, static_cast<float>(vp.x), static_cast<float>(vp.y)};
     list_.begin();
+    noted_.clear();
     begin(ui::Rect{0, 0, static_cast<float>(Letterbox::DESIGN_WIDTH),
                    static_cast<float>(Letterbox::DESIGN_HEIGHT)});
+}
+
+void SdlCanvas::drawComponent(ui::Component& component) {
+    if (!component.drawingChangesAlone()) {
+        component.draw(*this);
+        return;
+    }
+    const std::size_t first = list_.size();
+    const State drawnWith = state();
+    component.draw(*this);
+    noted_.push_back(Noted{&component, drawnWith, first, list_.size()});
+}
+
+bool SdlCanvas::redrawAlone(const std::vector<ui::Component*>& components, const SDL_Rect& output) {
+    list_.beginRedraw();
+    runs_.clear();
+    for (ui::Component* component : components) {
+        const auto it = std::find_if(noted_.begin(), noted_.end(), [component](const Noted& n) {
+            return n.component == component;
+        });
+        if (it == noted_.end()) {
+            list_.cancelRedraw();
+            return false;
+        }
+        beginAt(it->state);
+        const std::size_t from = list_.size();
+        component->draw(*this);
+        runs_.push_back(DrawList::Redrawn{it->first, it->last, from, list_.size()});
+    }
+    return list_.finishRedraw(runs_, output);
 }
 
 ui::Matrix SdlCanvas::pixelMatrix() const {

@@ -27,6 +27,16 @@ class SdlCanvas : public ui::Canvas {
     // Starts recording a frame on the letterbox.
     void beginFrame(const Letterbox& letterbox);
 
+    // Draws a component's own look, noting what it drew and how when its drawing changes
+    // alone (ui::Component::drawingChangesAlone()), for redrawAlone().
+    void drawComponent(ui::Component& component) override;
+    // Instead of a whole frame: draws again, each in the place of its calls of the last frame,
+    // the own looks of these components, then ends the frame (DrawList::finishRedraw()).
+    // False, with the last frame left as it was, when one of them was not noted in the last
+    // frame recorded whole or now draws a different number of calls: the frame is then to be
+    // recorded whole.
+    bool redrawAlone(const std::vector<ui::Component*>& components, const SDL_Rect& output);
+
     void fillRect(const ui::Rect& r, ui::Color color) override;
     void fillRoundRect(const ui::Rect& r, float radius, ui::Color color) override;
     void strokeRect(const ui::Rect& r, float radius, float thickness, ui::Color color) override;
@@ -53,6 +63,12 @@ class SdlCanvas : public ui::Canvas {
     bool drawTurned(std::string_view assetId, const ui::Rect& r, const ui::Matrix& m,
                     std::uint8_t alpha);
 
+    struct Noted {
+        ui::Component* component;
+        ui::Canvas::State state;
+        std::size_t first, last;  // its calls in the frame
+    };
+
     TextureCache& textures_;
     TextCache& texts_;
     TurnedRasters& turned_;
@@ -61,6 +77,8 @@ class SdlCanvas : public ui::Canvas {
     ui::Matrix base_;
     std::vector<ui::Point> points_;
     std::vector<ui::Point> inner_;
+    std::vector<Noted> noted_;
+    std::vector<DrawList::Redrawn> runs_;
     // Vertex and index buffers reused from call to call.
     struct Geometry;
     std::unique_ptr<Geometry> geometry_;

@@ -48,18 +48,29 @@ void StageRenderer::drawAll(ui::Stage& stage, const Letterbox& letterbox) {
 
 void StageRenderer::drawFrame(ui::Stage& stage, const Letterbox& letterbox, bool whole) {
     stage.validate();
-    textures_.beginFrame();
-    texts_.beginFrame();
     const int width = letterbox.pixelWidth();
     const int height = letterbox.pixelHeight();
     const bool sameOutput = drawnWidth_ == width && drawnHeight_ == height &&
                             sameRect(drawnViewport_, letterbox.viewport());
     SDL_Texture* target = outputKeepsPixels_ ? nullptr : keptFrame(letterbox);
     whole = whole || !sameOutput || !(outputKeepsPixels_ || target);
+    const SDL_Rect output{0, 0, width, height};
 
-    canvas_.beginFrame(letterbox);
-    ui::renderStage(stage, canvas_);
-    const auto& changed = list_.finish(whole, SDL_Rect{0, 0, width, height});
+    // A frame in which only a few components' own drawing changed (a clip's next picture)
+    // draws just those again over the last frame's calls. The caches then count no new frame:
+    // every texture the kept calls name stays in use.
+    if (!whole && stage.onlyOwnDrawingsChanged() &&
+        canvas_.redrawAlone(stage.ownDrawingsChanged(), output)) {
+        stage.markDrawn();
+        ++aloneFrames_;
+    } else {
+        textures_.beginFrame();
+        texts_.beginFrame();
+        canvas_.beginFrame(letterbox);
+        ui::renderStage(stage, canvas_);
+        list_.finish(whole, output);
+    }
+    const auto& changed = list_.damage();
     wholeNext_ = false;
     drawnWidth_ = width;
     drawnHeight_ = height;

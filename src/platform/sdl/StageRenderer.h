@@ -34,7 +34,9 @@ namespace platform::sdl {
 //   changes into it and copies it whole to the output before presenting.
 // - A renderer with neither draws every frame whole.
 // A frame in which nothing differs draws and presents nothing. The first frame, a new size or
-// letterbox, and a frame after drawAll(), redrawAll() or lost textures are drawn whole.
+// letterbox, and a frame after drawAll(), redrawAll() or lost textures are drawn whole. When
+// all that changed is the own drawing of a few components (ui::Stage::onlyOwnDrawingsChanged),
+// the tree is not recorded again: those components draw in the place of their last calls.
 class StageRenderer {
   public:
     StageRenderer(SDL_Renderer* renderer, ImageLibrary& images, FontLibrary& fonts);
@@ -61,6 +63,8 @@ class StageRenderer {
     long wholeFrames() const { return wholeFrames_; }
     long partialFrames() const { return partialFrames_; }
     long unchangedFrames() const { return unchangedFrames_; }
+    // Frames that drew only the components whose own drawing changed (of any of the above).
+    long aloneFrames() const { return aloneFrames_; }
 
     TextureCache& textures() { return textures_; }
     TextCache& texts() { return texts_; }
@@ -94,6 +98,7 @@ class StageRenderer {
     long wholeFrames_ = 0;
     long partialFrames_ = 0;
     long unchangedFrames_ = 0;
+    long aloneFrames_ = 0;
 };
 
 }  // namespace platform::sdl

@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/ui/Component.h"
+
 namespace platform::ui {
 
 Canvas::Canvas() {
@@ -18,6 +20,17 @@ void Canvas::begin(const Rect& viewport) {
     alphas_.assign(1, 1.0f);
     clips_.assign(1, viewport);
     clipChanged();
+}
+
+void Canvas::beginAt(const State& state) {
+    transforms_.assign(1, state.transform);
+    alphas_.assign(1, state.alpha);
+    clips_.assign(1, state.clip);
+    clipChanged();
+}
+
+void Canvas::drawComponent(Component& component) {
+    component.draw(*this);
 }
 
 void Canvas::pushTransform(const Matrix& m) {

@@ -12,6 +12,8 @@
 
 namespace platform::ui {
 
+class Component;
+
 // One colour of a gradient, at ratio 0 (start) to 1 (end).
 struct GradientStop {
     float ratio = 0;
@@ -36,6 +38,19 @@ class Canvas {
 
     // Starts a frame: identity transform, alpha 1, the clip set to the viewport.
     void begin(const Rect& viewport);
+
+    // What a component's draw() saw: the state to draw it again with, on its own.
+    struct State {
+        Matrix transform;
+        float alpha = 1;
+        Rect clip;
+    };
+    State state() const { return State{transform(), alpha(), clip()}; }
+    // Starts from a saved state instead of a frame's start.
+    void beginAt(const State& state);
+    // The render pass draws every component's own look through this. The default calls
+    // component.draw(*this); a canvas may also note what the component drew.
+    virtual void drawComponent(Component& component);
 
     // The new transform is the current one followed by m (m applies to the coordinates first).
     void pushTransform(const Matrix& m);

@@ -427,6 +427,7 @@ void Component::invalidate() {
 }
 
 void Component::invalidateDrawing() {
+    drawingChangesAlone_ = true;
     if (!stage_) {
         return;
     }
@@ -436,7 +437,7 @@ void Component::invalidateDrawing() {
             return;
         }
     }
-    stage_->requestRedraw(globalMatrix().apply(bounds()));
+    stage_->requestRedrawOf(*this, globalMatrix().apply(bounds()));
 }
 
 void Component::invalidateSize() {

@@ -186,6 +186,9 @@ class Component : public Observable, public std::enable_shared_from_this<Compone
     // the others.
     void invalidate();
     void invalidateDrawing();
+    // Whether this component has said so through invalidateDrawing(): a canvas then keeps
+    // what it needs to draw it again on its own.
+    bool drawingChangesAlone() const { return drawingChangesAlone_; }
     void invalidateSize();
     void invalidateLayout();
     // Measures and lays out what is invalid in this subtree.
@@ -243,6 +246,7 @@ class Component : public Observable, public std::enable_shared_from_this<Compone
     bool hitsEmptyArea_ = true;
     bool clipContent_ = false;
     bool cullsHiddenChildren_ = false;
+    bool drawingChangesAlone_ = false;
 
     mutable bool sizeValid_ = false;
     bool layoutValid_ = false;

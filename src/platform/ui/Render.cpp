@@ -9,7 +9,7 @@ void renderNode(Component& c, Canvas& canvas) {
     }
     canvas.pushTransform(c.localMatrix());
     canvas.pushAlpha(c.alpha());
-    c.draw(canvas);
+    canvas.drawComponent(c);
     if (c.numChildren() > 0) {
         bool clip = c.clipContent();
         if (clip) {

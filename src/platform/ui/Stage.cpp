@@ -1,5 +1,6 @@
 #include "platform/ui/Stage.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace platform::ui {
@@ -26,13 +27,19 @@ Stage::~Stage() {
     stage_ = nullptr;
 }
 
-void Stage::requestRedraw(const Rect& area) {
-    if (!area.intersection(bounds()).empty()) {
-        needsRedraw_ = true;
+void Stage::requestRedrawOf(Component& component, const Rect& area) {
+    if (area.intersection(bounds()).empty()) {
+        return;
+    }
+    needsRedraw_ = true;
+    if (onlyOwnDrawings_ &&
+        std::find(ownDrawings_.begin(), ownDrawings_.end(), &component) == ownDrawings_.end()) {
+        ownDrawings_.push_back(&component);
     }
 }
 
 void Stage::forget(Component& component) {
+    std::erase(ownDrawings_, &component);
     for (auto& [id, touch] : touches_) {
         if (touch.beginTarget == &component) {
             touch.beginTarget = nullptr;

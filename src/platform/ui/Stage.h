@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Signal.h"
 #include "platform/ui/Component.h"
@@ -22,7 +23,9 @@ namespace platform::ui {
 //
 // Drawing: needsRedraw() is true when anything on the stage changed since the last drawn
 // frame; renderStage() draws and clears it, so an idle screen is never drawn again. What
-// changed is the renderer's to find out (the SDL renderer compares each frame with the last).
+// changed is the renderer's to find out (the SDL renderer compares each frame with the last),
+// but the stage tells it when all of it is the own drawing of a few components (a clip's next
+// frame): those alone may then be drawn again.
 class Stage : public Component {
   public:
     static constexpr float DESIGN_WIDTH = 480;
@@ -69,11 +72,23 @@ class Stage : public Component {
 
     bool needsRedraw() const { return needsRedraw_; }
     // Something on the stage is to be drawn again.
-    void requestRedraw() { needsRedraw_ = true; }
-    // Only what lies in `area` (stage coordinates) changed: nothing to draw when it lies off
-    // the stage.
-    void requestRedraw(const Rect& area);
-    void markDrawn() { needsRedraw_ = false; }
+    void requestRedraw() {
+        needsRedraw_ = true;
+        onlyOwnDrawings_ = false;
+        ownDrawings_.clear();
+    }
+    // Only `component`'s own drawing changed (Component::invalidateDrawing), within `area`
+    // (stage coordinates): nothing to draw when that lies off the stage.
+    void requestRedrawOf(Component& component, const Rect& area);
+    // Whether everything that changed since the last drawn frame is the own drawing of the
+    // components ownDrawingsChanged() names, so that a renderer may draw just those again.
+    bool onlyOwnDrawingsChanged() const { return onlyOwnDrawings_; }
+    const std::vector<Component*>& ownDrawingsChanged() const { return ownDrawings_; }
+    void markDrawn() {
+        needsRedraw_ = false;
+        onlyOwnDrawings_ = true;
+        ownDrawings_.clear();
+    }
 
   private:
     friend class Component;
@@ -99,6 +114,9 @@ class Stage : public Component {
     Signal<KeyboardEvent&> keyUp_;
     bool active_ = true;
     bool needsRedraw_ = true;
+    // Nothing drawn yet: the first frame draws everything.
+    bool onlyOwnDrawings_ = false;
+    std::vector<Component*> ownDrawings_;
 };
 
 }  // namespace platform::ui

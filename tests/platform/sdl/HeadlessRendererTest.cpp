@@ -549,3 +549,117 @@ TEST_F(HeadlessRendererTest, RedrawingWhatChangedGivesTheSamePixelsAsRedrawingEv
     EXPECT_EQ(frames.unchangedFrames(), unchanged + 1);
     EXPECT_FALSE(frames.present());
 }
+
+// A frame in which only clips showed their next pictures draws just those clips again, in the
+// place of their last calls, without recording the tree; anything else changing in the same
+// frame, or a clip that now draws more or fewer calls, has the frame recorded whole. Either
+// way the frame is the one a whole redraw gives.
+TEST_F(HeadlessRendererTest, AClipsNextPictureAloneIsDrawnWithoutRecordingTheStageAgain) {
+    constexpr int WIDTH = 540;
+    constexpr int HEIGHT = 900;
+    assets.writeSvg("clips/spin/00.svg", 20, 20, "#30c040");
+    assets.writeSvg("clips/spin/01.svg", 20, 20, "#c0c040");
+    HeadlessRenderer renderer(WIDTH, HEIGHT, assets.root());
+    background();
+    auto& under = stage.content().add<ui::BitmapImage>("images/red");
+    under.move(90.5f, 190.25f);
+    under.setSize(40, 40);
+    auto& clip = stage.content().add<ui::MovieClip>("clips/blink");
+    clip.move(100.4f, 200.7f);
+    clip.setSize(37.5f, 41.2f);
+    clip.setManualStepping(true);
+    // Turned and larger than a turned raster: textured triangles, which a cut would change.
+    auto& spin = stage.content().add<ui::MovieClip>("clips/spin");
+    spin.move(120, 215);
+    spin.setSize(70, 70);
+    spin.setRotation(20);
+    spin.setAlpha(0.8f);
+    spin.setManualStepping(true);
+    auto& gappy = stage.content().add<ui::MovieClip>(
+        std::vector<std::string>{"clips/blink/01", "clips/none", "clips/blink/00"});
+    gappy.move(300, 500);
+    gappy.setSize(30, 30);
+    gappy.setManualStepping(true);
+    auto& label = stage.content().add<ui::Label>("Mm");
+    label.move(95, 215);
+
+    HeadlessRenderer reference(WIDTH, HEIGHT, assets.root());
+    auto& frames = renderer.stageRenderer();
+    auto frame = [&] {
+        renderer.renderChanges(stage);
+        reference.render(stage);
+    };
+    frame();
+    // A clip's first change of picture has the frame recorded whole: from then on the canvas
+    // notes what the clip draws.
+    for (ui::MovieClip* c : {&clip, &spin, &gappy}) {
+        c->gotoAndStop(c->totalFrames());
+        c->nextFrame();  // round to the first picture
+    }
+    frame();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool alone;
+    } steps[] = {
+        {"a clip's next picture", [&] { clip.nextFrame(); }, true},
+        {"the turned clip's next picture", [&] { spin.nextFrame(); }, true},
+        {"both, the turned one first",
+         [&] {
+             spin.nextFrame();
+             clip.nextFrame();
+         },
+         true},
+        {"a clip's next picture and a label's new text in one frame",
+         [&] {
+             clip.nextFrame();
+             label.text = "Mmm";
+         },
+         false},
+        {"a clip's next picture after the picture under it moved",
+         [&] {
+             under.move(91, 191);
+             clip.nextFrame();
+         },
+         false},
+        {"the next picture again, over the moved picture", [&] { clip.nextFrame(); }, true},
+        {"a clip whose next picture is missing draws nothing", [&] { gappy.nextFrame(); }, false},
+        {"its next picture is there again", [&] { gappy.nextFrame(); }, false},
+        {"and the next", [&] { gappy.nextFrame(); }, true},
+        {"a clip that leaves the stage after its next picture",
+         [&] {
+             gappy.nextFrame();
+             stage.content().removeChild(gappy);
+         },
+         false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        const long alone = frames.aloneFrames();
+        step.change();
+        frame();
+        EXPECT_EQ(frames.aloneFrames() - alone, step.alone ? 1 : 0);
+        const auto partial = allPixels(renderer, WIDTH, HEIGHT);
+        const auto whole = allPixels(reference, WIDTH, HEIGHT);
+        EXPECT_TRUE(partial == whole) << differences(partial, whole, WIDTH);
+    }
+
+    // Clips playing on and on: each frame draws them alone, and the turned clip's triangles
+    // drawn again now and then have the frame recorded whole to start its vertices afresh.
+    constexpr int PLAYED = 1200;
+    const long alone = frames.aloneFrames();
+    for (int i = 0; i < PLAYED; ++i) {
+        spin.nextFrame();
+        clip.nextFrame();
+        renderer.renderChanges(stage);
+        if (i % 150 == 0) {
+            reference.render(stage);
+            const auto partial = allPixels(renderer, WIDTH, HEIGHT);
+            const auto whole = allPixels(reference, WIDTH, HEIGHT);
+            ASSERT_TRUE(partial == whole)
+                << "frame " << i << ": " << differences(partial, whole, WIDTH);
+        }
+    }
+    EXPECT_GT(frames.aloneFrames() - alone, PLAYED - 10);
+    EXPECT_LT(frames.aloneFrames() - alone, PLAYED);
+}

@@ -93,6 +93,9 @@ struct RedrawCase {
     const char* what;
     std::function<void(MovieClip& scaled, MovieClip& plain, Component& parent)> change;
     bool redraw;
+    // The clips the stage names as all that changed ("scaled", "plain", both in the order
+    // they asked), or null when something else changed too.
+    const char* ownDrawings;
 };
 }  // namespace
 
@@ -103,13 +106,13 @@ TEST_F(MovieClipFixture, AClipsNewFrameAsksForARedrawOnlyWhereItShows) {
              s.stop();
              s.step();
          },
-         false},
+         false, ""},
         {"going to the frame already shown",
          [](MovieClip& s, MovieClip& p, Component&) {
              s.gotoAndStop(1);
              p.gotoAndPlay(1);
          },
-         false},
+         false, ""},
         {"a clip that does not loop, stepping at its last frame",
          [](MovieClip& s, MovieClip&, Component&) {
              s.setLoop(false);
@@ -119,23 +122,23 @@ TEST_F(MovieClipFixture, AClipsNewFrameAsksForARedrawOnlyWhereItShows) {
              s.play();
              s.step();
          },
-         false},
+         false, ""},
         {"the plain clip's next frame", [](MovieClip&, MovieClip& p, Component&) { p.nextFrame(); },
-         true},
+         true, "plain"},
         {"the scaled clip's next frame",
-         [](MovieClip& s, MovieClip&, Component&) { s.nextFrame(); }, true},
+         [](MovieClip& s, MovieClip&, Component&) { s.nextFrame(); }, true, "scaled"},
         {"both clips",
          [](MovieClip& s, MovieClip& p, Component&) {
              s.nextFrame();
              p.nextFrame();
          },
-         true},
+         true, "scaled plain"},
         {"a new frame and a move",
          [](MovieClip& s, MovieClip& p, Component&) {
              p.nextFrame();
              s.move(41, 300);
          },
-         true},
+         true, nullptr},
         {"the frame changes of a clip off the stage: nothing",
          [](MovieClip& s, MovieClip&, Component& parent) {
              Stage* stage = s.stage();
@@ -144,7 +147,7 @@ TEST_F(MovieClipFixture, AClipsNewFrameAsksForARedrawOnlyWhereItShows) {
              stage->markDrawn();
              s.nextFrame();
          },
-         false},
+         false, ""},
         {"the frame changes of a clip in a hidden or transparent branch: nothing",
          [](MovieClip& s, MovieClip& p, Component& parent) {
              Stage* stage = s.stage();
@@ -155,7 +158,19 @@ TEST_F(MovieClipFixture, AClipsNewFrameAsksForARedrawOnlyWhereItShows) {
              s.nextFrame();
              p.nextFrame();
          },
-         false},
+         false, ""},
+        {"a whole redraw asked for, then a clip's next frame",
+         [](MovieClip&, MovieClip& p, Component&) {
+             p.stage()->requestRedraw();
+             p.nextFrame();
+         },
+         true, nullptr},
+        {"a clip's next frame, then the clip leaves the stage: no longer named",
+         [](MovieClip&, MovieClip& p, Component&) {
+             p.nextFrame();
+             p.parent()->removeChild(p);
+         },
+         true, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -178,7 +193,18 @@ TEST_F(MovieClipFixture, AClipsNewFrameAsksForARedrawOnlyWhereItShows) {
 
         c.change(scaled, plain, *parent);
         EXPECT_EQ(stage.needsRedraw(), c.redraw);
+        EXPECT_EQ(stage.onlyOwnDrawingsChanged(), c.ownDrawings != nullptr);
+        if (c.ownDrawings && stage.onlyOwnDrawingsChanged()) {
+            std::string named;
+            for (const Component* own : stage.ownDrawingsChanged()) {
+                named += std::string(named.empty() ? "" : " ") + (own == &scaled  ? "scaled"
+                                                                  : own == &plain ? "plain"
+                                                                                  : "another");
+            }
+            EXPECT_EQ(named, c.ownDrawings);
+        }
         renderStage(stage, canvas);
+        EXPECT_TRUE(stage.onlyOwnDrawingsChanged() && stage.ownDrawingsChanged().empty());
         EXPECT_FALSE(stage.needsRedraw());
     }
 }
