@@ -27,7 +27,8 @@ HeadlessRenderer::HeadlessRenderer(int pixelWidth, int pixelHeight, std::filesys
         }
         throw std::runtime_error(std::string("HeadlessRenderer: ") + SDL_GetError());
     }
-    stageRenderer_ = std::make_unique<StageRenderer>(renderer_, images_, fonts_);
+    stageRenderer_ =
+        std::make_unique<StageRenderer>(renderer_, images_, fonts_, surface_->format->format);
 }
 
 HeadlessRenderer::~HeadlessRenderer() {

@@ -421,7 +421,8 @@ std::vector<std::uint32_t> allPixels(const HeadlessRenderer& renderer, int width
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const Color c = renderer.pixel(x, y);
-            out.push_back(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+            out.push_back(std::uint32_t(c.a) << 24 | std::uint32_t(c.r) << 16 |
+                          std::uint32_t(c.g) << 8 | c.b);
         }
     }
     return out;
@@ -662,4 +663,161 @@ TEST_F(HeadlessRendererTest, AClipsNextPictureAloneIsDrawnWithoutRecordingTheSta
     }
     EXPECT_GT(frames.aloneFrames() - alone, PLAYED - 10);
     EXPECT_LT(frames.aloneFrames() - alone, PLAYED);
+}
+
+// A clip that loops over still pictures draws the same rectangle again frame after frame; the
+// pixels under its picture are then kept and copied in instead of drawn. Whatever changes
+// under it, over it or around it, every frame must still be the one a whole redraw gives.
+TEST_F(HeadlessRendererTest, KeptPixelsUnderALoopingClipGiveTheSamePixelsAsRedrawingEverything) {
+    constexpr int WIDTH = 300;
+    constexpr int HEIGHT = 500;  // 0.625 pixels a unit
+    HeadlessRenderer renderer(WIDTH, HEIGHT, assets.root());
+    background();
+    auto& panel = stage.content().add<ui::FilledRect>(Color::rgb(0x40c060, 200));
+    panel.move(40, 40);
+    panel.setSize(200, 160);
+    auto& frame = stage.content().add<ui::BitmapImage>("images/red");
+    frame.move(70.4f, 60.2f);
+    frame.setSize(90.3f, 90.7f);
+    auto& spot = stage.content().add<ui::FilledRect>(Color::rgb(0xffffff, 90));
+    spot.move(95, 85);
+    spot.setSize(20, 20);
+    auto& clip = stage.content().add<ui::MovieClip>("clips/blink");
+    clip.move(90.6f, 80.2f);
+    clip.setSize(45.5f, 45.5f);
+    clip.setManualStepping(true);
+    clip.setAlpha(0.7f);  // what lies under it shows
+    auto& veil = stage.content().add<ui::FilledRect>(Color::rgb(0x000000, 100));
+    veil.move(115, 105);
+    veil.setSize(15, 15);
+
+    HeadlessRenderer reference(WIDTH, HEIGHT, assets.root());
+    auto& frames = renderer.stageRenderer();
+    const auto& layers = frames.underLayers();
+    auto draw = [&] {
+        stage.requestRedraw();
+        renderer.renderChanges(stage);
+        reference.render(stage);
+        const auto partial = allPixels(renderer, WIDTH, HEIGHT);
+        const auto whole = allPixels(reference, WIDTH, HEIGHT);
+        EXPECT_TRUE(partial == whole) << differences(partial, whole, WIDTH);
+    };
+    draw();
+    for (int i = 0; i < 3; ++i) {
+        draw();  // the still pictures reach their exact rasters
+    }
+
+    const auto step = [&] { clip.nextFrame(); };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool copiedIn;  // this frame starts from kept pixels
+    } steps[] = {
+        {"the clip steps", step, false},
+        {"it steps again: the same rectangle, its pixels are kept", step, false},
+        {"and again: copied in", step, true},
+        {"and again", step, true},
+        {"a picture under it changes as it steps: one unchanged call under it, none kept",
+         [&] {
+             spot.setFill(Color::rgb(0x2040ff, 90));
+             step();
+         },
+         false},
+        {"the clip steps over the changed picture: kept again", step, false},
+        {"and again: copied in", step, true},
+        {"a picture over it changes as it steps",
+         [&] {
+             veil.setAlpha(0.5f);
+             step();
+         },
+         true},
+        {"only the picture over it changes: a smaller rectangle", [&] { veil.setAlpha(0.8f); },
+         false},
+        {"the clip steps under it: its rectangle's pixels are still kept", step, true},
+        {"a picture is added under everything, hidden by the opaque one",
+         [&] {
+             auto& added = stage.content().addChildAt(
+                 std::make_shared<ui::FilledRect>(Color::rgb(0xff8000)), 1);
+             added.move(100, 90);
+             added.setSize(10, 10);
+             step();
+         },
+         true},
+        {"a picture is added over the opaque one under the clip",
+         [&] {
+             auto& added = stage.content().addChildAt(
+                 std::make_shared<ui::FilledRect>(Color::rgb(0x8000ff)), 4);
+             added.move(100, 90);
+             added.setSize(10, 10);
+             step();
+         },
+         false},
+        {"the clip steps over it", step, false},
+        {"and again: copied in", step, true},
+        {"the clip moves", [&] { clip.move(60.2f, 120.9f); }, false},
+        {"it steps where it is now", step, false},
+        {"again, the same rectangle", step, false},
+        {"and again: copied in", step, true},
+        {"the panel under everything goes", [&] { stage.content().removeChild(panel); }, false},
+        {"the clip steps without it", step, false},
+        {"and again", step, false},
+        {"and again", step, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::to_string(&s - steps) + ": " + s.what);
+        const long hits = layers.hits();
+        s.change();
+        draw();
+        EXPECT_EQ(layers.hits() > hits, s.copiedIn);
+        EXPECT_LE(layers.size(), platform::sdl::UnderLayers::MAX_ENTRIES);
+    }
+    EXPECT_GT(layers.fills(), 0);
+
+    // A whole frame forgets the kept pixels.
+    renderer.render(stage);
+    EXPECT_EQ(layers.size(), 0u);
+}
+
+// A clip that keeps moving leaves a kept rectangle behind at every place: they are bounded, and
+// those no longer drawn go after a while.
+TEST_F(HeadlessRendererTest, KeptPixelsAreBoundedAndThoseNoLongerUsedGo) {
+    constexpr int WIDTH = 240;
+    constexpr int HEIGHT = 400;
+    HeadlessRenderer renderer(WIDTH, HEIGHT, assets.root());
+    background();
+    auto& panel = stage.content().add<ui::FilledRect>(Color::rgb(0x40c060, 128));
+    panel.move(20, 20);
+    panel.setSize(440, 700);
+    auto& clip = stage.content().add<ui::MovieClip>("clips/blink");
+    clip.setSize(20, 20);
+    clip.setManualStepping(true);
+    clip.setAlpha(0.9f);  // an opaque picture on whole pixels needs nothing under it
+    HeadlessRenderer reference(WIDTH, HEIGHT, assets.root());
+    auto& frames = renderer.stageRenderer();
+    const auto& layers = frames.underLayers();
+    auto draw = [&] {
+        clip.nextFrame();
+        stage.requestRedraw();
+        renderer.renderChanges(stage);
+    };
+    renderer.renderChanges(stage);
+    std::size_t most = 0;
+    const int places = static_cast<int>(platform::sdl::UnderLayers::MAX_ENTRIES) + 8;
+    for (int place = 0; place < places; ++place) {
+        clip.move(40.0f + 15.0f * static_cast<float>(place % 6), 40.0f + 90.0f * (place / 6));
+        for (int i = 0; i < 4; ++i) {
+            draw();
+        }
+        most = std::max(most, layers.size());
+    }
+    EXPECT_EQ(most, platform::sdl::UnderLayers::MAX_ENTRIES);
+    EXPECT_GE(layers.fills(), places);
+    for (long i = 0; i <= platform::sdl::UnderLayers::UNUSED_FRAMES; ++i) {
+        draw();
+    }
+    EXPECT_EQ(layers.size(), 1u) << "only the clip's own place is still drawn";
+    reference.render(stage);
+    const auto partial = allPixels(renderer, WIDTH, HEIGHT);
+    const auto whole = allPixels(reference, WIDTH, HEIGHT);
+    EXPECT_TRUE(partial == whole) << differences(partial, whole, WIDTH);
 }
