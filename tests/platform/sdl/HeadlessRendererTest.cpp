@@ -708,6 +708,13 @@ TEST_F(HeadlessRendererTest, KeptPixelsUnderALoopingClipGiveTheSamePixelsAsRedra
     }
 
     const auto step = [&] { clip.nextFrame(); };
+    // A square under the clip, at this place in the drawing order, as the clip steps.
+    const auto addSquareAt = [&](int index, Color color) {
+        auto& added = stage.content().addChildAt(std::make_shared<ui::FilledRect>(color), index);
+        added.move(100, 90);
+        added.setSize(10, 10);
+        step();
+    };
     const struct {
         const char* what;
         std::function<void()> change;
@@ -735,23 +742,9 @@ TEST_F(HeadlessRendererTest, KeptPixelsUnderALoopingClipGiveTheSamePixelsAsRedra
          false},
         {"the clip steps under it: its rectangle's pixels are still kept", step, true},
         {"a picture is added under everything, hidden by the opaque one",
-         [&] {
-             auto& added = stage.content().addChildAt(
-                 std::make_shared<ui::FilledRect>(Color::rgb(0xff8000)), 1);
-             added.move(100, 90);
-             added.setSize(10, 10);
-             step();
-         },
-         true},
+         [&] { addSquareAt(1, Color::rgb(0xff8000)); }, true},
         {"a picture is added over the opaque one under the clip",
-         [&] {
-             auto& added = stage.content().addChildAt(
-                 std::make_shared<ui::FilledRect>(Color::rgb(0x8000ff)), 4);
-             added.move(100, 90);
-             added.setSize(10, 10);
-             step();
-         },
-         false},
+         [&] { addSquareAt(4, Color::rgb(0x8000ff)); }, false},
         {"the clip steps over it", step, false},
         {"and again: copied in", step, true},
         {"the clip moves", [&] { clip.move(60.2f, 120.9f); }, false},
