@@ -5,8 +5,6 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/sdl/UnderLayers.h"
-
 namespace platform::sdl {
 
 namespace {
@@ -447,14 +445,7 @@ bool DrawList::covers(const Op& op, const SDL_Rect& area) {
            contains(op.covered, area);
 }
 
-void DrawList::replay(SDL_Renderer* renderer, UnderLayers* layers) const {
-    // Which calls are unchanged and in place is known after a partial finish() only.
-    if (layers && kept_.size() != ops_.size()) {
-        layers = nullptr;
-    }
-    if (layers) {
-        layers->beginFrame(damage_);
-    }
+void DrawList::replay(SDL_Renderer* renderer) const {
     for (const SDL_Rect& area : damage_) {
         // As a whole frame starts: black, then every call in order; but what an opaque call
         // covers wholly (a background) need not be drawn under it.
@@ -463,45 +454,15 @@ void DrawList::replay(SDL_Renderer* renderer, UnderLayers* layers) const {
             --first;
         }
         SDL_RenderSetClipRect(renderer, &area);
-        const bool black = first == 0;
-        if (!black) {
-            --first;
-        }
-        // The unchanged calls under the first changed one that touches the area: their pixels
-        // may be kept from an earlier frame.
-        bool restored = false;
-        std::size_t keepAt = ops_.size() + 1;  // none
-        Hash chain;
-        int count = 0;
-        if (layers) {
-            chain.add(static_cast<std::uint64_t>(black));
-            std::size_t k = first;
-            for (; k < ops_.size() && (kept_[k] || !intersects(ops_[k].bounds, area)); ++k) {
-                if (intersects(ops_[k].bounds, area)) {
-                    chain.add(ops_[k].hash);
-                    ++count;
-                }
-            }
-            // A single call draws as fast as its copy would.
-            if (count >= 2) {
-                restored = layers->draw(area, chain.value(), count);
-                if (restored) {
-                    first = k;
-                } else if (layers->wanted(area)) {
-                    keepAt = k;
-                }
-            }
-        }
-        if (black && !restored) {
+        if (first == 0) {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
             SDL_RenderFillRect(renderer, &area);
+        } else {
+            --first;
         }
         SDL_Rect current = area;
         for (std::size_t k = first; k < ops_.size(); ++k) {
-            if (k == keepAt) {
-                layers->keep(area, chain.value(), count);
-            }
             const Op& op = ops_[k];
             if (!intersects(op.bounds, area)) {
                 continue;
@@ -537,9 +498,6 @@ void DrawList::replay(SDL_Renderer* renderer, UnderLayers* layers) const {
                                        op.indexCount);
                     break;
             }
-        }
-        if (keepAt == ops_.size()) {
-            layers->keep(area, chain.value(), count);
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);

@@ -7,8 +7,6 @@
 
 namespace platform::sdl {
 
-class UnderLayers;
-
 // One frame's drawing as a list of renderer calls, kept so that the next frame can tell which
 // pixels changed. The canvas records every call of a frame here instead of drawing it; the list
 // is then compared with the last frame's, call by call: a call that is new, gone, changed in
@@ -64,10 +62,8 @@ class DrawList {
     bool finishRedraw(const std::vector<Redrawn>& runs, const SDL_Rect& output);
     // Forgets what was recorded since beginRedraw().
     void cancelRedraw();
-    // Draws the frame's calls into the rectangles finish() gave. With `layers` (a partial
-    // frame on the software renderer), a rectangle whose unchanged calls under its first
-    // changed one are those of a kept layer starts from that layer's pixels instead.
-    void replay(SDL_Renderer* renderer, UnderLayers* layers = nullptr) const;
+    // Draws the frame's calls into the rectangles finish() gave.
+    void replay(SDL_Renderer* renderer) const;
     const std::vector<SDL_Rect>& damage() const { return damage_; }
 
   private:

@@ -27,8 +27,7 @@ HeadlessRenderer::HeadlessRenderer(int pixelWidth, int pixelHeight, std::filesys
         }
         throw std::runtime_error(std::string("HeadlessRenderer: ") + SDL_GetError());
     }
-    stageRenderer_ =
-        std::make_unique<StageRenderer>(renderer_, images_, fonts_, surface_->format->format);
+    stageRenderer_ = std::make_unique<StageRenderer>(renderer_, images_, fonts_);
 }
 
 HeadlessRenderer::~HeadlessRenderer() {

@@ -19,27 +19,15 @@ bool isSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
            std::strcmp(info.name, "software") == 0;
 }
-// The format of the pixels the software renderer draws into: its window's, or the surface's.
-Uint32 softwareOutputFormat(SDL_Renderer* renderer, Uint32 surfaceFormat) {
-    SDL_Window* window = SDL_RenderGetWindow(renderer);
-    if (!window) {
-        return surfaceFormat;
-    }
-    const SDL_Surface* pixels = SDL_GetWindowSurface(window);
-    return pixels ? pixels->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
-}
 }  // namespace
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, ImageLibrary& images, FontLibrary& fonts,
-                             Uint32 surfaceFormat)
+StageRenderer::StageRenderer(SDL_Renderer* renderer, ImageLibrary& images, FontLibrary& fonts)
     : renderer_(renderer),
       outputKeepsPixels_(isSoftware(renderer)),
       targetsSupported_(!outputKeepsPixels_ && SDL_RenderTargetSupported(renderer) == SDL_TRUE),
       textures_(renderer, images),
       texts_(renderer, fonts),
       turned_(renderer, images),
-      layers_(renderer, outputKeepsPixels_ ? softwareOutputFormat(renderer, surfaceFormat)
-                                           : Uint32{SDL_PIXELFORMAT_UNKNOWN}),
       canvas_(textures_, texts_, turned_, list_) {
     if (outputKeepsPixels_) {
         windowPixels_ = SDL_RenderGetWindow(renderer);
@@ -92,13 +80,10 @@ void StageRenderer::drawFrame(ui::Stage& stage, const Letterbox& letterbox, bool
         return;
     }
     ++(whole ? wholeFrames_ : partialFrames_);
-    if (whole) {
-        layers_.clear();
-    }
     if (target) {
         SDL_SetRenderTarget(renderer_, target);
     }
-    list_.replay(renderer_, outputKeepsPixels_ && !whole ? &layers_ : nullptr);
+    list_.replay(renderer_);
     if (target) {
         SDL_SetRenderTarget(renderer_, nullptr);
     }
@@ -175,7 +160,6 @@ void StageRenderer::dropTextures() {
     textures_.clear();
     texts_.clear();
     turned_.clear();
-    layers_.clear();
     dropKeptFrame();
     wholeNext_ = true;
 }

@@ -10,7 +10,6 @@
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/TurnedRasters.h"
-#include "platform/sdl/UnderLayers.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,8 +29,7 @@ namespace platform::sdl {
 // are kept depends on the renderer:
 // - SDL's software renderer draws into pixels that stay between frames: the window's own
 //   (shared memory on X11) or the headless renderer's surface. Nothing else is kept, and a
-//   window is shown by handing over just the changed rectangles. A rectangle drawn again
-//   frame after frame keeps the pixels under its changing calls (see UnderLayers).
+//   window is shown by handing over just the changed rectangles.
 // - An accelerated renderer keeps the frame in a texture of the output's size, draws the
 //   changes into it and copies it whole to the output before presenting.
 // - A renderer with neither draws every frame whole.
@@ -41,10 +39,7 @@ namespace platform::sdl {
 // the tree is not recorded again: those components draw in the place of their last calls.
 class StageRenderer {
   public:
-    // `surfaceFormat`: the pixel format of the surface a software renderer without a window
-    // draws into.
-    StageRenderer(SDL_Renderer* renderer, ImageLibrary& images, FontLibrary& fonts,
-                  Uint32 surfaceFormat = SDL_PIXELFORMAT_UNKNOWN);
+    StageRenderer(SDL_Renderer* renderer, ImageLibrary& images, FontLibrary& fonts);
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
@@ -64,8 +59,6 @@ class StageRenderer {
 
     // The pixel rectangles the last frame drew (empty when nothing changed).
     const std::vector<SDL_Rect>& changedPixels() const { return list_.damage(); }
-    // The pixels kept under rectangles drawn again frame after frame.
-    const UnderLayers& underLayers() const { return layers_; }
     // Frames drawn whole, drawn in part, and found unchanged since the renderer was made.
     long wholeFrames() const { return wholeFrames_; }
     long partialFrames() const { return partialFrames_; }
@@ -93,7 +86,6 @@ class StageRenderer {
     TextCache texts_;
     TurnedRasters turned_;
     DrawList list_;
-    UnderLayers layers_;
     SdlCanvas canvas_;
     SDL_Texture* kept_ = nullptr;
     int keptWidth_ = 0;
