@@ -358,17 +358,7 @@ const std::vector<SDL_Rect>& DrawList::finish(bool whole, const SDL_Rect& output
             kept_[static_cast<std::size_t>(i)] = 1;
             previousKept_[static_cast<std::size_t>(matched_[static_cast<std::size_t>(i)])] = 1;
         }
-        for (std::size_t i = 0; i < ops_.size(); ++i) {
-            if (!kept_[i]) {
-                addDamage(intersection(ops_[i].bounds, output));
-            }
-        }
-        for (std::size_t j = 0; j < previous_.size(); ++j) {
-            if (!previousKept_[j]) {
-                addDamage(intersection(previous_[j].bounds, output));
-            }
-        }
-        cutDamageTo(output);
+        damageWhatChanged(output);
     }
     previous_.clear();
     for (const Op& op : ops_) {
@@ -378,7 +368,18 @@ const std::vector<SDL_Rect>& DrawList::finish(bool whole, const SDL_Rect& output
     return damage_;
 }
 
-void DrawList::cutDamageTo(const SDL_Rect& output) {
+void DrawList::damageWhatChanged(const SDL_Rect& output) {
+    // The calls drawn now, then the last frame's, in order.
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+        if (!kept_[i]) {
+            addDamage(intersection(ops_[i].bounds, output));
+        }
+    }
+    for (std::size_t j = 0; j < previous_.size(); ++j) {
+        if (!previousKept_[j]) {
+            addDamage(intersection(previous_[j].bounds, output));
+        }
+    }
     if (damage_.empty()) {
         return;
     }
@@ -423,19 +424,14 @@ bool DrawList::finishRedraw(const std::vector<Redrawn>& runs, const SDL_Rect& ou
         }
     }
     ops_.resize(redrawBase_);
-    // In the order finish() takes them: the calls drawn now, then the ones they replace.
+    // Each call replaced one in its place: the same calls are kept in both frames.
+    previousKept_ = kept_;
+    damageWhatChanged(output);
     for (std::size_t i = 0; i < ops_.size(); ++i) {
         if (!kept_[i]) {
-            addDamage(intersection(ops_[i].bounds, output));
-        }
-    }
-    for (std::size_t i = 0; i < ops_.size(); ++i) {
-        if (!kept_[i]) {
-            addDamage(intersection(previous_[i].bounds, output));
             previous_[i] = Summary{ops_[i].hash, ops_[i].bounds};
         }
     }
-    cutDamageTo(output);
     return true;
 }
 

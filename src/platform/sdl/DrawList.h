@@ -97,7 +97,9 @@ class DrawList {
     void mergeOverlaps();
     void limitCount();
     void growOverUnsafeCalls();
-    void cutDamageTo(const SDL_Rect& output);
+    // Marks the bounds of the calls not kept (kept_, previousKept_) in both frames, then grows
+    // the rectangles over unsafe calls and cuts them to the output.
+    void damageWhatChanged(const SDL_Rect& output);
 
     SDL_Rect clip_{0, 0, 0, 0};
     std::vector<Op> ops_;
